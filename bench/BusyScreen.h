@@ -1,0 +1,31 @@
+#pragma once
+// A screen as busy as the heaviest of the course, built in code: a background picture, many
+// shapes, pinyin texts, pictures, buttons and a few glowing items, at 1024 by 768.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "runtime/Layer.h"
+#include "runtime/ScreenDocument.h"
+
+namespace bench {
+
+struct BusyScreen {
+    std::shared_ptr<rt::ScreenDocument> doc;
+    std::shared_ptr<rt::Layer> screen;
+    std::vector<rt::ElementPtr> movers;  // what a tick moves
+    std::filesystem::path dir;           // the pictures it draws
+    ~BusyScreen();
+};
+
+std::unique_ptr<BusyScreen> makeBusyScreen();
+
+// The drawing canvas page: its board picture, frame, colour buttons and title around a masked
+// drawing layer of 800 by 560, which is `movers[0]`.
+std::unique_ptr<BusyScreen> makeCanvasPage();
+
+// A scratch folder for the pictures a built screen draws.
+std::filesystem::path scratchFolder(const char* what);
+std::filesystem::path writeGradientPng(const std::filesystem::path& file, int w, int h, double r, double g, double b);
+
+}  // namespace bench

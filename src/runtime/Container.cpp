@@ -1,0 +1,110 @@
+#include "Container.h"
+
+#include <algorithm>
+
+#include "Stage.h"
+
+namespace rt {
+
+ElementPtr Container::child(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+int Container::indexOf(const Element& e) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == &e) return static_cast<int>(i);
+    return -1;
+}
+
+bool Container::contains(const Element& e) const {
+    for (const Element* p = &e; p; p = p->parent()) {
+        if (p == this) return true;
+    }
+    return false;
+}
+
+void Container::addChildAt(const ElementPtr& e, std::size_t index) {
+    if (!e || e.get() == this) return;
+    // An element cannot hold one of its own ancestors.
+    if (auto* asContainer = dynamic_cast<Container*>(e.get()); asContainer && asContainer->contains(*this)) return;
+    ElementPtr keep = e;
+    if (Container* old = e->parentContainer()) {
+        const int at = old->indexOf(*e);
+        if (old == this && at >= 0 && static_cast<std::size_t>(at) < index) --index;
+        old->removeChild(*e);
+    }
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    keep->parent_ = this;
+    touch();
+}
+
+void Container::addChild(const ElementPtr& e) { addChildAt(e, children_.size() + 1); }
+
+void Container::addChildBelow(const ElementPtr& e, const Element& other) {
+    const int at = indexOf(other);
+    if (at < 0) {
+        addChild(e);
+        return;
+    }
+    addChildAt(e, static_cast<std::size_t>(at));
+}
+
+void Container::raiseToTop(const Element& e) {
+    const int at = indexOf(e);
+    if (at < 0) return;
+    ElementPtr keep = children_[static_cast<std::size_t>(at)];
+    children_.erase(children_.begin() + at);
+    children_.push_back(keep);
+    touch();
+}
+
+void Container::raiseAbove(const Element& e, const Element& other) {
+    const int at = indexOf(e);
+    if (at < 0 || indexOf(other) < 0 || &e == &other) return;
+    ElementPtr keep = children_[static_cast<std::size_t>(at)];
+    children_.erase(children_.begin() + at);
+    const int otherAt = indexOf(other);
+    children_.insert(children_.begin() + otherAt + 1, keep);
+    touch();
+}
+
+ElementPtr Container::removeChild(const Element& e) {
+    const int at = indexOf(e);
+    if (at < 0) return nullptr;
+    ElementPtr out = children_[static_cast<std::size_t>(at)];
+    children_.erase(children_.begin() + at);
+    touch();
+    out->parent_ = nullptr;
+    if (Stage* s = stage()) s->retire(out);
+    childRemoved(*out);
+    return out;
+}
+
+Box Container::localBounds() const {
+    Box box;
+    for (const auto& c : children_) box.add(c->localMatrix().apply(c->localBounds()));
+    return box;
+}
+
+bool Container::hitsDrawn(Point local) const {
+    for (const auto& c : children_) {
+        if (!c->visible() || c->isMask()) continue;
+        if (c->hitsDrawn(c->localMatrix().inverted().apply(local))) return true;
+    }
+    return false;
+}
+
+Container::~Container() {
+    for (const auto& c : children_) c->parent_ = nullptr;
+}
+
+void Container::dispose() {
+    Element::dispose();
+    const auto snapshot = children_;
+    for (const auto& c : snapshot) c->dispose();
+}
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "Element.h"
+
+namespace rt {
+
+// An element that holds other elements, drawn bottom first.
+class Container : public Element {
+public:
+    const std::vector<ElementPtr>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    // The child under an instance name, or null.
+    ElementPtr child(std::string_view name) const;
+    template <typename T>
+    std::shared_ptr<T> childAs(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(child(name));
+    }
+    int indexOf(const Element& e) const;  // -1 when not a child
+    bool contains(const Element& e) const;  // e is this or lies anywhere inside
+
+    // Display order. Each takes the element from wherever it was first.
+    void addChild(const ElementPtr& e);                         // on top
+    void addChildAt(const ElementPtr& e, std::size_t index);
+    void addChildBelow(const ElementPtr& e, const Element& other);  // just below other
+    void raiseToTop(const Element& e);
+    void raiseAbove(const Element& e, const Element& other);   // just above other
+    // Removes and returns the child (null if it was none).
+    ElementPtr removeChild(const Element& e);
+
+    Box localBounds() const override;
+    bool hitsDrawn(Point local) const override;
+    void dispose() override;
+    ~Container() override;
+
+protected:
+    explicit Container(ElementKind kind) : Element(kind) {}
+    // Called after a child joined or left, for the timeline's bookkeeping.
+    virtual void childRemoved(Element&) {}
+
+private:
+    std::vector<ElementPtr> children_;
+};
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Button.h"
+#include "Clip.h"
+#include "DebugLog.h"
+#include "Layer.h"
+#include "Leaves.h"
+#include "LoaderSlot.h"
+#include "Registry.h"
+#include "Sounds.h"
+#include "Window.h"
+
+namespace rt {
+
+struct StageOptions {
+    std::filesystem::path installDir;
+    SoundSystem* sound = nullptr;
+    Window* window = nullptr;
+    DebugLog* log = nullptr;
+    const Registry* registry = nullptr;
+};
+
+// The running program: the display tree, time, pointer input, sounds, loads and the timer.
+// Everything happens on one thread, one step at a time: a tick, or one pointer event.
+class Stage {
+public:
+    explicit Stage(const StageOptions& options);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Loads the start screen at once and takes the stage size and frame rate from it.
+    bool start(std::string_view path = "start");
+    Layer& root() { return *root_; }
+    ClipPtr startScreen() const { return startScreen_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+    double fps() const { return size_.fps; }
+    double frameMs() const { return 1000.0 / size_.fps; }
+
+    // One frame: timelines advance, per-frame handlers run, then timers, sound ends and loads.
+    void tick(double elapsedMs);
+    void tick() { tick(frameMs()); }
+    double now() const { return nowMs_; }
+    std::uint64_t tickCount() const { return ticks_; }
+
+    // Pointer input in stage coordinates.
+    void pointerMove(Point p);
+    void pointerDown(Point p);
+    void pointerUp(Point p);
+    Point pointer() const { return pointer_; }
+    // The element that would take the pointer at p: a clip, button or screen; the root if none.
+    ElementPtr pick(Point p) const;
+
+    // The element follows the pointer, keeping the offset it has now.
+    void startDrag(Element& e);
+    void stopDrag();
+    ElementPtr dragged() const { return drag_.lock(); }
+
+    // One pointer shape for the whole program; Auto shows the hand over buttons and hand-mode clips.
+    void setPointerShape(PointerShape s) { shape_ = s; }
+    PointerShape pointerShape() const { return shape_; }
+    PointerShape shownPointerShape() const;
+
+    // A one-shot timer; it does not fire once `owner` has left the stage.
+    void startTimer(const Element& owner, double ms, std::function<void()> fn);
+
+    Sounds& sounds() { return sounds_; }
+    Loader& loader() { return loader_; }
+    DebugLog& log() { return log_; }
+    Window& window() { return window_; }
+    const Registry& registry() const { return registry_; }
+    const std::filesystem::path& installDir() const { return installDir_; }
+    SoundSystem& soundSystem() { return soundSystem_; }
+
+    // Plays a sound of the library of the screen that `from` belongs to.
+    ChannelPtr playLibrarySound(const Element& from, std::string_view className);
+
+    // Counts changes of what is drawn; the renderer redraws only when it moved.
+    std::uint64_t revision() const { return revision_; }
+    void markChanged() { ++revision_; }
+
+    // Tests and the script runner follow what happens through one line per event.
+    void setTracer(std::function<void(const std::string&)> tracer);
+    bool tracing() const { return static_cast<bool>(tracer_); }
+    void trace(const std::string& line) const {
+        if (tracer_) tracer_(line);
+    }
+
+    // Keeps a removed part of the tree alive to the end of the current step, so code that is
+    // running inside it can finish.
+    void retire(ElementPtr e) { retired_.push_back(std::move(e)); }
+    // Ends a step: frees what was retired.
+    void endStep() { retired_.clear(); }
+
+    // For the loader: builds and starts a screen in a slot, with the stage's registry.
+    const StageDef& size() const { return size_; }
+
+private:
+    void updateHover(const ElementPtr& target);
+    void dispatchChain(PointerEventType type, const ElementPtr& target, Point p);
+
+    std::filesystem::path installDir_;
+    SoundSystem& soundSystem_;
+    Window& window_;
+    DebugLog& log_;
+    const Registry& registry_;
+    Sounds sounds_;
+    Loader loader_;
+    std::shared_ptr<Layer> root_;
+    ClipPtr startScreen_;
+    StageDef size_;
+    double nowMs_ = 0;
+    std::uint64_t ticks_ = 0;
+    std::uint64_t revision_ = 1;
+    Point pointer_;
+    std::weak_ptr<Element> pressed_, hovered_, drag_;
+    Point dragOffset_;
+    PointerShape shape_ = PointerShape::Auto;
+    struct Timer {
+        std::weak_ptr<const Element> owner;
+        double due;
+        std::function<void()> fn;
+    };
+    std::vector<Timer> timers_;
+    std::vector<ElementPtr> retired_;
+    std::function<void(const std::string&)> tracer_;
+};
+
+}  // namespace rt

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+
+using fixture::Harness;
+
+TEST(Timeline, PlaysOnThroughScenesAndWrapsToTheFirstFrame) {
+    Harness h;
+    ASSERT_TRUE(h.started);
+    rt::Clip& s = h.screen();
+    EXPECT_EQ(s.currentFrame(), 1);
+    EXPECT_EQ(s.currentScene(), "scene1");
+    h.ticks(5);
+    EXPECT_EQ(s.currentFrame(), 6);
+    EXPECT_EQ(s.currentScene(), "scene2");
+    EXPECT_EQ(s.sceneFrame(), 1);
+    h.ticks(5);
+    EXPECT_EQ(s.currentFrame(), 1);
+    EXPECT_EQ(s.currentScene(), "scene1");
+}
+
+TEST(Timeline, ResolvesFramesAndLabelsWithinScenes) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    struct Case {
+        int standOn;
+        rt::FrameRef ref;
+        std::optional<int> frame;
+    };
+    const Case cases[] = {
+        {1, 3, 3},
+        {1, "f2", 3},
+        {7, 2, 7},                             // a number counts within the current scene
+        {1, rt::FrameRef::in("scene2", 1), 6},
+        {1, rt::FrameRef::in("scene2", "q"), 7},
+        {1, rt::FrameRef::in("scene2", "f1"), 9},  // the same label in another scene
+        {7, "f1", 9},                          // a label is looked up in the current scene first
+        {1, "q", 7},                           // then over the whole timeline
+        {1, 6, std::nullopt},                  // past the end of scene1
+        {1, rt::FrameRef::in("scene2", "f2"), std::nullopt},
+        {1, rt::FrameRef::in("scene9", 1), std::nullopt},
+        {1, "nowhere", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Harness::parkAtScreenFrame(s, c.standOn);
+        EXPECT_EQ(s.resolve(c.ref), c.frame) << c.ref.describe() << " from frame " << c.standOn;
+    }
+}
+
+TEST(Timeline, LabelInForceIsTheNearestBeforeWithinTheScene) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    const std::pair<int, const char*> cases[] = {{1, "f1"}, {2, "f1"}, {3, "f2"}, {5, "f2"},
+                                                 {6, ""},   {7, "q"},  {8, "q"},  {10, "f1"}};
+    for (const auto& [frame, label] : cases) {
+        Harness::parkAtScreenFrame(s, frame);
+        EXPECT_EQ(s.currentFrame(), frame);
+        EXPECT_EQ(s.currentLabel(), label) << "frame " << frame;
+    }
+}
+
+TEST(Timeline, UnknownJumpTargetIsLoggedAndChangesNothing) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    s.parkAt(2);
+    EXPECT_FALSE(s.playFrom("nowhere"));
+    EXPECT_EQ(s.currentFrame(), 2);
+    EXPECT_FALSE(s.playing());
+    EXPECT_TRUE(h.log.contains("no frame \"nowhere\""));
+}
+
+TEST(Timeline, SpanEnteredAnewMakesFreshInstanceWithoutHandlers) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    s.parkAt(2);
+    auto box = h.get("box");
+    ASSERT_TRUE(box);
+    box->on(rt::PointerEventType::Click, "probe", [](const rt::PointerEvent&) {});
+    s.parkAt(4);  // within the span: the same instance
+    EXPECT_EQ(h.get("box"), box);
+    EXPECT_TRUE(h.get("box")->hasHandler(rt::PointerEventType::Click, "probe"));
+    s.parkAt(5);  // left the span: gone
+    EXPECT_EQ(h.get("box"), nullptr);
+    EXPECT_EQ(box->parent(), nullptr);
+    s.parkAt(3);  // entered anew: fresh, no handler, at its authored frame and place
+    auto again = h.get<rt::Clip>("box");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, box);
+    EXPECT_FALSE(again->hasHandler(rt::PointerEventType::Click, "probe"));
+    EXPECT_EQ(again->currentFrame(), 1);
+    EXPECT_EQ(again->position(), (rt::Point{50, 50}));
+}
+
+TEST(Timeline, ElementsAddedByCodeStayAcrossFramesAndScenes) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    auto layer = rt::Layer::create("sp1");
+    s.addChild(layer);
+    s.parkAt(rt::FrameRef::in("scene2", 3));
+    s.parkAt(1);
+    EXPECT_EQ(h.get("sp1"), layer);
+    EXPECT_EQ(s.indexOf(*layer), static_cast<int>(s.childCount()) - 1);
+}
+
+TEST(Timeline, SceneEntryShowsItsElementsAnewAndLeavingRemovesThem) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    EXPECT_EQ(h.get("late"), nullptr);
+    s.parkAt(rt::FrameRef::in("scene2", 1));
+    auto late = h.get("late");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(h.get("moving"), nullptr);  // scene1's element left with its scene
+    s.parkAt(rt::FrameRef::in("scene1", 1));
+    EXPECT_EQ(h.get("late"), nullptr);
+    s.parkAt(rt::FrameRef::in("scene2", 2));
+    EXPECT_NE(h.get("late"), late);
+}
+
+TEST(Timeline, NewElementsKeepTheirAuthoredDisplayOrder) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    s.parkAt(2);
+    // keep, box, moving: box is placed between the other two.
+    EXPECT_LT(s.indexOf(*h.get("keep")), s.indexOf(*h.get("box")));
+    EXPECT_LT(s.indexOf(*h.get("box")), s.indexOf(*h.get("moving")));
+}
+
+TEST(Timeline, FrameActionsRunOnEveryEntryAndJumpsEnterAtOnce) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    int onThree = 0;
+    bool boxSeen = false;
+    s.addFrameAction(3, "count", [&] {
+        ++onThree;
+        boxSeen = h.get("box") != nullptr;  // the frame's elements exist when its action runs
+    });
+    s.addFrameAction(3, "count", [&] { onThree += 100; });  // same name: ignored
+    s.parkAt(3);
+    EXPECT_EQ(onThree, 1);
+    EXPECT_TRUE(boxSeen);
+    s.parkAt(3);  // the frame it stands on: nothing is entered
+    EXPECT_EQ(onThree, 1);
+    s.parkAt(1);
+    s.play();
+    h.ticks(2);
+    EXPECT_EQ(onThree, 2);
+}
+
+TEST(Timeline, JumpInsideAFrameActionEndsThatFramesActions) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    std::vector<std::string> ran;
+    s.addFrameAction(2, "first", [&] {
+        ran.push_back("first");
+        s.parkAt(4);
+    });
+    s.addFrameAction(2, "second", [&] { ran.push_back("second"); });
+    s.addFrameAction(4, "four", [&] { ran.push_back("four"); });
+    s.parkAt(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "four"}));
+    EXPECT_EQ(s.currentFrame(), 4);
+}
+
+TEST(Timeline, AuthoredStopCommandRestsAClipOnItsFrame) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    s.parkAt(2);
+    auto box = h.get<rt::Clip>("box");
+    h.ticks(5);
+    EXPECT_EQ(box->currentFrame(), 3);
+    EXPECT_FALSE(box->playing());
+    box->playFrom(1);
+    h.ticks(1);
+    EXPECT_EQ(box->currentFrame(), 2);
+}
+
+TEST(Timeline, KeysMoveAnElementUntilCodeMovesIt) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    auto moving = h.get("moving");
+    s.parkAt(3);
+    EXPECT_DOUBLE_EQ(moving->x(), 20);  // halfway from 0 at frame 1 to 40 at frame 5
+    s.parkAt(5);
+    EXPECT_DOUBLE_EQ(moving->x(), 40);
+    moving->setPosition({7, 7});
+    s.parkAt(4);
+    EXPECT_EQ(moving->position(), (rt::Point{7, 7}));
+}
+
+TEST(Timeline, SoundOnAFrameStartsWhenTheFrameIsEntered) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    EXPECT_TRUE(h.stage.sounds().playing().empty());
+    s.parkAt(3);
+    ASSERT_EQ(h.stage.sounds().playing().size(), 1u);
+    EXPECT_EQ(h.stage.sounds().playing()[0]->soundClass(), "ding");
+    s.parkAt(1);  // leaving the frame leaves the sound playing on its own
+    EXPECT_EQ(h.stage.sounds().playing().size(), 1u);
+}
+
+TEST(Timeline, ChainedJumpsWithoutEndStopInsteadOfOverflowing) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    s.addFrameAction(2, "toThree", [&] { s.parkAt(3); });
+    s.addFrameAction(3, "toTwo", [&] { s.parkAt(2); });
+    s.parkAt(2);
+    EXPECT_TRUE(h.log.contains("jumps chain without end"));
+}

@@ -1,0 +1,67 @@
+#include "CourseFolder.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "runtime/ScreenFileReader.h"
+
+namespace coursegen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FontSource {
+    const char* file;     // as the screens list it
+    const char* system;   // where Debian installs it
+    const char* package;  // the Debian package that installs it
+};
+
+constexpr FontSource kFonts[] = {
+    {"fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
+    {"fonts/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+    {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei"},
+};
+
+}  // namespace
+
+void CourseFolder::clean() const {
+    fs::create_directories(root_);
+    for (const auto& entry : fs::directory_iterator(root_)) {
+        if (entry.is_regular_file() && entry.path().extension() == rt::kScreenFileExtension) fs::remove(entry.path());
+    }
+    for (const char* folder : {"Menu", "fonts", "sounds", "art"}) fs::remove_all(root_ / folder);
+}
+
+void CourseFolder::copyFonts() const {
+    fs::create_directories(root_ / "fonts");
+    for (const FontSource& f : kFonts) {
+        if (!fs::is_regular_file(f.system))
+            throw std::runtime_error(std::string("font ") + f.system + " is missing: install the Debian package " + f.package);
+        fs::copy_file(f.system, root_ / f.file, fs::copy_options::overwrite_existing);
+    }
+    // The screens list exactly these files.
+    if (fontFiles().size() != std::size(kFonts)) throw std::logic_error("the font table and the screens' font list differ");
+    for (std::size_t i = 0; i < std::size(kFonts); ++i)
+        if (fontFiles()[i] != kFonts[i].file) throw std::logic_error("the font table and the screens' font list differ");
+}
+
+void CourseFolder::write(std::string_view requestPath, const ScreenBuilder& screen) {
+    const fs::path file = root_ / (std::string(requestPath) + std::string(rt::kScreenFileExtension));
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << screen.json().dump(1) << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    written_.emplace_back(requestPath);
+}
+
+std::vector<std::string> CourseFolder::verify() const {
+    std::vector<std::string> faults;
+    for (const std::string& path : written_) {
+        const rt::ReadResult read = rt::readScreenFile(root_, path);
+        if (!read) faults.push_back(path + ": " + read.error);
+    }
+    return faults;
+}
+
+}  // namespace coursegen
