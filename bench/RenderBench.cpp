@@ -36,6 +36,23 @@ void BM_BusyScreenTickAndFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyScreenTickAndFullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same screen as the desktop shell draws it when a few pictures move: only their boxes again.
+void BM_BusyScreenTickAndRenderIfChangedWithMovers(benchmark::State& state) {
+    StageFixture f;
+    auto busy = bench::makeBusyScreen();
+    f.stage.root().addChild(busy->screen);
+    render::Renderer renderer(1024, 768);
+    renderer.renderIfChanged(f.stage);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (const auto& e : busy->movers) e->setX(e->x() + (step % 2 ? 1 : -1));
+        f.stage.tick();
+        renderer.renderIfChanged(f.stage);
+    }
+}
+BENCHMARK(BM_BusyScreenTickAndRenderIfChangedWithMovers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_UnchangedScreenTickAndRenderIfChanged(benchmark::State& state) {
     StageFixture f;
     auto busy = bench::makeBusyScreen();
@@ -79,9 +96,12 @@ private:
     double x_ = 0, y_ = 0, angle_ = 0;
 };
 
-// Each frame adds one segment to a canvas that holds `finished` segments already, and redraws
-// in full. With no segments the canvas is cleared each frame, so it holds only the new one.
-void canvasFrames(benchmark::State& state, bool page) {
+enum class Redraw { Full, Changed };
+
+// Each frame adds one segment to a canvas that holds `finished` segments already, and redraws:
+// in full, or only what changed as the desktop shell does. With no segments the canvas is
+// cleared each frame, so it holds only the new one.
+void canvasFrames(benchmark::State& state, bool page, Redraw redraw) {
     const auto finished = static_cast<std::size_t>(state.range(0));
     StageFixture f;
     auto screen = page ? bench::makeCanvasPage() : nullptr;
@@ -99,33 +119,42 @@ void canvasFrames(benchmark::State& state, bool page) {
         for (std::size_t i = 0; i < finished; ++i) scribble.add();
     };
     render::Renderer renderer(1024, 768);
+    const auto frame = [&] {
+        if (redraw == Redraw::Full) renderer.render(f.stage.root());
+        else renderer.renderIfChanged(f.stage);
+    };
     refill();
-    renderer.render(f.stage.root());
+    frame();
     for (auto _ : state) {
         if (finished == 0) {
             scribble.restart();
         } else if (canvas->segments().size() > finished + 4000) {
             state.PauseTiming();
             refill();
-            renderer.render(f.stage.root());
+            frame();
             state.ResumeTiming();
         }
         scribble.add();
         f.stage.tick();
-        renderer.render(f.stage.root());
+        frame();
     }
 }
 
 // The drawing canvas page as the program shows it: board, frame, colour pots, title, masked canvas.
-void BM_CanvasPageFrameWithFinishedSegments(benchmark::State& state) { canvasFrames(state, true); }
-BENCHMARK(BM_CanvasPageFrameWithFinishedSegments)
+void BM_CanvasPageFullRedrawWithFinishedSegments(benchmark::State& state) { canvasFrames(state, true, Redraw::Full); }
+BENCHMARK(BM_CanvasPageFullRedrawWithFinishedSegments)
+    ->Arg(0)->Arg(1000)->Arg(10000)->Arg(50000)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CanvasPageRenderIfChangedWithFinishedSegments(benchmark::State& state) { canvasFrames(state, true, Redraw::Changed); }
+BENCHMARK(BM_CanvasPageRenderIfChangedWithFinishedSegments)
     ->Arg(0)->Arg(1000)->Arg(10000)->Arg(50000)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The canvas layer alone on an empty stage: the harshest ratio, since with no lines the frame
 // is little more than clearing the surface, while kept lines cost one copy of their area.
-void BM_BareCanvasFrameWithFinishedSegments(benchmark::State& state) { canvasFrames(state, false); }
-BENCHMARK(BM_BareCanvasFrameWithFinishedSegments)
+void BM_BareCanvasFullRedrawWithFinishedSegments(benchmark::State& state) { canvasFrames(state, false, Redraw::Full); }
+BENCHMARK(BM_BareCanvasFullRedrawWithFinishedSegments)
     ->Arg(0)->Arg(1000)->Arg(10000)->Arg(50000)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -79,52 +79,59 @@ void DamageTracker::visitLines(const rt::Layer& layer, const rt::Matrix& device,
     next_[key] = now;
 }
 
-void DamageTracker::visit(const rt::Element& e, const rt::Matrix& parentDevice, std::uint64_t context) {
+void DamageTracker::visit(const rt::Element& e, const rt::Matrix& parentDevice, std::uint64_t context, std::size_t index) {
     if (!drawn(e)) return;
     const rt::Matrix local = e.localMatrix();
     if (singular(local)) return;
     const rt::Matrix device = parentDevice * local;
-    // What shows depends on the mask as it is now: its place, its look.
-    if (const auto mask = e.mask()) context = mix(mix(mix(mix(context, idOf(mask.get())), mask->revision()), lookOf(*mask)), mask->matrixToStage());
-    const std::uint64_t own = mix(mix(context, idOf(&e)), e.revision());
+    // The pixels of an element follow from its definition, its device transform, the alphas on
+    // its way up (each may fade a group), its place among its siblings (raising it changes what
+    // covers what) and any mask as the mask is now. The revisions of its ancestors do not enter:
+    // adding an element on top of a screen redraws only that element's box.
+    std::uint64_t own = mix(mix(mix(context, idOf(&e)), bitsOf(e.alpha())), index);
+    if (const auto mask = e.mask())
+        own = mix(mix(mix(mix(own, idOf(mask.get())), mask->revision()), lookOf(*mask)), mask->matrixToStage());
+    const std::uint64_t placed = mix(own, device);
 
     if (const auto& glow = e.glow(); glow && !glow->inner && !glow->knockout) {
         const auto [padX, padY] = GlowCache::reach(*glow);
         const rt::Box box = device.apply(e.localBounds());
-        if (box.valid) record({&e, Part::Glow}, mix(own, lookOf(e)), {box.minX - padX, box.minY - padY, box.maxX + padX, box.maxY + padY, true});
+        std::uint64_t sig = mix(placed, lookOf(e));
+        for (double v : {glow->alpha, glow->blurX, glow->blurY, glow->strength}) sig = mix(sig, bitsOf(v));
+        sig = mix(mix(sig, glow->color), static_cast<std::uint64_t>(glow->quality));
+        if (box.valid) record({&e, Part::Glow}, sig, {box.minX - padX, box.minY - padY, box.maxX + padX, box.maxY + padY, true});
     }
     switch (e.kind()) {
         case rt::ElementKind::Shape: {
             const auto& def = static_cast<const rt::Shape&>(e).def();
             rt::Box box;
             for (const auto& item : def.items) box.add(itemBox(item));
-            record({&e, Part::Content}, mix(own, idOf(&def)), device.apply(box));
+            record({&e, Part::Content}, mix(placed, idOf(&def)), device.apply(box));
             return;
         }
         case rt::ElementKind::Picture: {
             const auto& def = static_cast<const rt::Picture&>(e).def();
-            record({&e, Part::Content}, mix(own, idOf(&def)), device.apply(rt::Box::of(0, 0, def.width, def.height)));
+            record({&e, Part::Content}, mix(placed, idOf(&def)), device.apply(rt::Box::of(0, 0, def.width, def.height)));
             return;
         }
         case rt::ElementKind::Text: {
             const auto& text = static_cast<const rt::StaticText&>(e);
-            record({&e, Part::Content}, mix(own, idOf(&text.def())), device.apply((*textExtent_)(text)));
+            record({&e, Part::Content}, mix(placed, idOf(&text.def())), device.apply((*textExtent_)(text)));
             return;
         }
         case rt::ElementKind::Button:
-            if (const rt::Element* look = static_cast<const rt::Button&>(e).shownLook()) visit(*look, device, own);
+            if (const rt::Element* look = static_cast<const rt::Button&>(e).shownLook()) visit(*look, device, own, 0);
             return;
         case rt::ElementKind::Layer: {
-            // A new line bumps the layer's own revision; its lines change with everything else but that.
             const auto& layer = static_cast<const rt::Layer&>(e);
-            if (!layer.segments().empty())
-                visitLines(layer, device, mix(mix(mix(context, idOf(&e)), device), bitsOf(e.alpha())));
+            if (!layer.segments().empty()) visitLines(layer, device, placed);
             break;
         }
         default: break;
     }
     if (const rt::Container* c = asContainer(e)) {
-        for (const auto& child : c->children()) visit(*child, device, own);
+        std::size_t i = 0;
+        for (const auto& child : c->children()) visit(*child, device, own, i++);
     }
 }
 
@@ -134,7 +141,7 @@ DamageTracker::Damage DamageTracker::survey(const rt::Element& root, const rt::B
     stage_ = stage;
     textExtent_ = &textExtent;
     next_.clear();
-    visit(root, rt::Matrix{}, 0);
+    visit(root, rt::Matrix{}, 0, 0);
     for (const auto& [key, prev] : records_) {
         if (!next_.contains(key)) damage(prev.box);
     }

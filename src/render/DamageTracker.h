@@ -11,8 +11,7 @@ namespace render {
 
 // Finds the parts of the stage whose picture changed since the last frame, so that a frame
 // redraws only those. It looks at every element that draws something and remembers where it drew
-// and a value that changes with anything that alters its pixels: its definition, its own and its
-// ancestors' revisions (place, alpha, order, look), its mask. A drawing layer that only gained
+// and a value that changes with anything that alters its pixels. A drawing layer that only gained
 // lines reports just the new lines.
 class DamageTracker {
 public:
@@ -49,7 +48,7 @@ private:
         std::uint64_t clears = 0;  // lines only: the layer's clear count and how many lines it had
         std::size_t count = 0;
     };
-    void visit(const rt::Element& e, const rt::Matrix& parentDevice, std::uint64_t context);
+    void visit(const rt::Element& e, const rt::Matrix& parentDevice, std::uint64_t context, std::size_t index);
     void visitLines(const rt::Layer& layer, const rt::Matrix& device, std::uint64_t signature);
     void record(const Key& key, std::uint64_t signature, const rt::Box& box);
     void damage(const rt::Box& box);

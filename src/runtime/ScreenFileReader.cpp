@@ -35,6 +35,7 @@ constexpr std::size_t kMaxFontNameBytes = 256;
 constexpr std::size_t kValuesPerItem = 16;
 constexpr std::size_t kMaxMessageBytes = 300;
 constexpr std::size_t kMaxQuotedBytes = 64;
+constexpr std::size_t kMaxPathShown = 80;
 
 constexpr double kMaxCoordinate = 1e6;
 constexpr double kMaxScale = 1000;
@@ -126,8 +127,9 @@ bool isFrameName(std::string_view s) {
 
 constexpr std::string_view kClassNameRule = "expected 1 to 64 printable ASCII characters without spaces or quotes";
 
-// Where a value sits in the file, e.g. library.Btn.items[2].fill. Each level lives on the stack of
-// the code reading it; the text is spelled out only for a message.
+// Where a value sits in the file, e.g. library.Btn.items[2].fill. Each level points at its parent,
+// so a level must be a named local of the code reading it (never a temporary that a child outlives);
+// the text is spelled out only for a message.
 class Where {
 public:
     Where() = default;
@@ -236,7 +238,7 @@ private:
                 if (!out.empty()) out += '.';
                 out += *l.key;
             }
-            if (out.size() > kMaxMessageBytes) break;
+            if (out.size() > kMaxPathShown) return std::string(cutUtf8(out, kMaxPathShown)) + "...";
         }
         return out.empty() ? std::string("top level") : out;
     }
@@ -484,7 +486,8 @@ bool Reader::readAsset(const json& object, const Where& w, std::string_view key,
     const std::string ext = lowerExtension(file);
     if (std::find(exts.begin(), exts.end(), ext) == exts.end()) {
         std::string list;
-        for (std::string_view e : exts) list += (list.empty() ? "" : ", ") + std::string(e);
+        for (auto it = exts.begin(); it != exts.end(); ++it)
+            list += (it == exts.begin() ? "" : it + 1 == exts.end() ? " or " : ", ") + std::string(*it);
         return fail(w.field(key), "expected a " + list + " file, got " + inQuotes(file));
     }
     std::string why;
@@ -1050,10 +1053,19 @@ bool Reader::checkNesting(const ScreenDocument& doc) {
         std::size_t next = 0;
     };
     std::vector<Step> stack;
-    const Where library = Where().field("library");
+    const Where top;
+    const Where library = top.field("library");
+    // The symbols on the stack from `from` on, then `last`; a long chain shows its ends.
     const auto chain = [&](std::size_t from, std::size_t last) {
         std::string text;
-        for (std::size_t i = from; i < stack.size(); ++i) text += symbols[stack[i].node]->name + " -> ";
+        const std::size_t n = stack.size() - from;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (n > 8 && i >= 4 && i < n - 3) {
+                if (i == 4) text += "... -> ";
+                continue;
+            }
+            text += symbols[stack[from + i].node]->name + " -> ";
+        }
         return text + symbols[last]->name;
     };
 
@@ -1100,7 +1112,7 @@ bool Reader::checkNesting(const ScreenDocument& doc) {
     std::size_t total = 1;
     for (const PlacementDef& p : doc.timeline.placements) total = add(total, count[indexOf(p.symbol)]);
     if (total > limits_.maxInstances)
-        return fail(Where().field("timeline"),
+        return fail(top.field("timeline"),
                     "the screen would make more than " + std::to_string(limits_.maxInstances) + " elements");
     return true;
 }

@@ -69,7 +69,7 @@ void Stage::tick(double elapsedMs) {
 
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->due <= nowMs_) {
+        if (it->due <= nowMs_ + 1e-6) {  // frame times add up with rounding
             due.push_back(std::move(*it));
             it = timers_.erase(it);
         } else {

@@ -139,25 +139,29 @@ if ((off_x > 1)); then
   done
 fi
 
-# 2. The cover: past the splash, the picture has left the splash and holds still.
+# 2. The cover: past the splash, the picture has left the splash. It may move by itself (floating
+# balloons), so two shots half a second apart measure how much it changes on its own.
 while (($(ms_since_start) < SPLASH_MS + 1000)); do alive; sleep 0.2; done
-settled=""
-baseline=0
+left_splash=""
 deadline=$(($(ms_since_start) + WAIT_S * 1000))
-shot "$workdir/2-cover.png"
 while (($(ms_since_start) < deadline)); do
   alive
+  shot "$workdir/cover-first.png"
+  if (($(stage_diff "$workdir/1-splash.png" "$workdir/cover-first.png") * 10 > stage_pixels)); then
+    left_splash=yes
+    break
+  fi
   sleep 0.5
-  shot "$workdir/cover-next.png"
-  baseline=$(stage_diff "$workdir/2-cover.png" "$workdir/cover-next.png")
-  away=$(stage_diff "$workdir/1-splash.png" "$workdir/cover-next.png")
-  mv "$workdir/cover-next.png" "$workdir/2-cover.png"
-  if ((away > 0 && baseline * 200 < stage_pixels)); then settled=yes; break; fi
 done
-[[ -n $settled ]] || fail "the cover did not come and hold still within $WAIT_S s (see $workdir/1-splash.png, $workdir/2-cover.png)"
+[[ -n $left_splash ]] || fail "the splash did not give way to the cover within $WAIT_S s (see $workdir/1-splash.png)"
+sleep 0.5
+shot "$workdir/2-cover.png"
+own_motion=$(stage_diff "$workdir/cover-first.png" "$workdir/2-cover.png")
+rm -f "$workdir/cover-first.png"
 
-# 3. A click on the cover's button opens the lesson list: far more changes than the cover's own motion.
-threshold=$((baseline * 3 > stage_pixels / 100 ? baseline * 3 : stage_pixels / 100))
+# 3. A click on the cover's button opens the lesson list, which replaces most of the cover: far
+# more change than the cover's own motion, and at least a quarter of the stage.
+threshold=$((own_motion * 4 > stage_pixels / 4 ? own_motion * 4 : stage_pixels / 4))
 xdotool mousemove "$click_sx" "$click_sy" click 1 || fail "xdotool could not click"
 changed=0
 deadline=$(($(ms_since_start) + WAIT_S * 1000))
@@ -169,7 +173,7 @@ while (($(ms_since_start) < deadline)); do
   ((changed > threshold)) && break
 done
 ((changed > threshold)) ||
-  fail "a click at stage point $CLICK_X,$CLICK_Y (screen $click_sx,$click_sy) changed only $changed of $stage_pixels stage pixels (needed more than $threshold; see $workdir/2-cover.png, $workdir/3-after-click.png)"
+  fail "a click at stage point $CLICK_X,$CLICK_Y (screen $click_sx,$click_sy) changed only $changed of $stage_pixels stage pixels (needed more than $threshold; the cover moves $own_motion by itself; see $workdir/2-cover.png, $workdir/3-after-click.png)"
 
 # 4. Asked to close, the program ends its loop and exits cleanly.
 kill -TERM "$program_pid"
@@ -180,5 +184,5 @@ code=$?
 program_pid=""
 ((code == 0)) || fail "the program exited with code $code when asked to close"
 
-echo "desktop test passed: stage drawn and letterboxed, click at stage $CLICK_X,$CLICK_Y changed $changed of $stage_pixels pixels; screenshots in $workdir"
+echo "desktop test passed: stage drawn and letterboxed; a click at stage $CLICK_X,$CLICK_Y changed $changed of $stage_pixels stage pixels (the cover moves $own_motion by itself); screenshots in $workdir"
 exit 0

@@ -24,7 +24,8 @@ TEST(StartUp, SplashThenCoverInTheTopSlot) {
     EXPECT_FALSE(p.find("jiaobiao")->visible());
     EXPECT_TRUE(p.find("logo")->visible());
     EXPECT_EQ(p.stage().loader().pendingCount(), 0u);
-    p.advanceMs(50);
+    p.ticks(1);  // the 48th frame at 24 fps: 2000 ms
+    EXPECT_NEAR(p.stage().now(), 2000, 1e-6);
     EXPECT_TRUE(p.find("jiaobiao")->visible());
     EXPECT_FALSE(p.find("logo")->visible());
     EXPECT_TRUE(c.indicatorShown());

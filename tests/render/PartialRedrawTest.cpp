@@ -82,23 +82,29 @@ TEST(PartialRedraw, EveryChangeLooksAsAFullRedraw) {
         {"many more lines", [&] { scribble(80); }, false},
         {"tile moves", [&] { tile->setPosition({60, 40}); }, true},
         {"tile raised above the red square", [&] { screen->raiseToTop(*tile); }, false},
+        {"tile put below the red square again", [&] { screen->addChildBelow(tile, *other); }, false},
         {"button hovered", [&] { button->setLook(rt::Button::Look::Over); }, true},
         {"tile glows", [&] { tile->setGlow({}); }, true},
+        {"glowing tile's face grows", [&] { tile->children()[0]->setScale(1.3, 1); }, true},
         {"glow cleared", [&] { tile->clearFilters(); }, true},
+        {"tile half transparent as a whole", [&] { tile->setAlpha(0.5); }, true},
         {"red square half transparent", [&] { other->setAlpha(0.5); }, true},
         {"red square hidden", [&] { other->setVisible(false); }, true},
+        {"hidden square moves", [&] { other->setPosition({100, 100}); }, true},
         {"red square removed", [&] { screen->removeChild(*other); }, false},
         {"mask moves", [&] { mask->setPosition({-40, 0}); }, false},
         {"canvas cleared", [&] { canvas->clear(); }, false},
         {"line without style", [&] { canvas->lineTo({10, 10}); }, true},
-        {"new style and lines", [&] { canvas->lineStyle(3, 0xFF0000); scribble(5); }, true},
+        {"new style and lines", [&] { canvas->lineStyle(3, 0xFF0000); canvas->moveTo({150, 100}); scribble(5); }, true},
         {"tile rotated and scaled", [&] { tile->setRotation(30); tile->setScale(1.5, 1.5); }, true},
         {"screen moves", [&] { screen->setPosition({5, 3}); }, false},
         {"new element on top", [&] { screen->addChild(d.rect("late", 10, 150, 30, 30, 0x000000)); }, true},
     };
 
     render::Renderer partial(300, 200), full(300, 200);
+    // Both draw every frame, so both keep their lines the same way.
     ASSERT_TRUE(partial.renderIfChanged(stage));
+    full.render(stage.root());
     for (const auto& step : steps) {
         step.change();
         partial.renderIfChanged(stage);

@@ -1,5 +1,6 @@
 #include "CourseFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -17,7 +18,7 @@ struct FontSource {
     const char* package;  // the Debian package that installs it
 };
 
-constexpr FontSource kFonts[] = {
+constexpr FontSource kFontSources[] = {
     {"fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
     {"fonts/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
     {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei"},
@@ -35,15 +36,15 @@ void CourseFolder::clean() const {
 
 void CourseFolder::copyFonts() const {
     fs::create_directories(root_ / "fonts");
-    for (const FontSource& f : kFonts) {
-        if (!fs::is_regular_file(f.system))
-            throw std::runtime_error(std::string("font ") + f.system + " is missing: install the Debian package " + f.package);
-        fs::copy_file(f.system, root_ / f.file, fs::copy_options::overwrite_existing);
+    for (const std::string& file : fontFiles()) {
+        const auto* source = std::find_if(std::begin(kFontSources), std::end(kFontSources),
+                                          [&](const FontSource& f) { return file == f.file; });
+        if (source == std::end(kFontSources)) throw std::logic_error("no source for the font file " + file);
+        if (!fs::is_regular_file(source->system))
+            throw std::runtime_error(std::string("font ") + source->system + " is missing: install the Debian package " +
+                                     source->package);
+        fs::copy_file(source->system, root_ / file, fs::copy_options::overwrite_existing);
     }
-    // The screens list exactly these files.
-    if (fontFiles().size() != std::size(kFonts)) throw std::logic_error("the font table and the screens' font list differ");
-    for (std::size_t i = 0; i < std::size(kFonts); ++i)
-        if (fontFiles()[i] != kFonts[i].file) throw std::logic_error("the font table and the screens' font list differ");
 }
 
 void CourseFolder::write(std::string_view requestPath, const ScreenBuilder& screen) {

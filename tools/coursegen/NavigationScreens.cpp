@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Art.h"
 #include "Pictures.h"
@@ -20,8 +22,6 @@ constexpr double kBadgeX = 6, kBadgeY = 690;
 std::string background(ScreenBuilder& b, const std::string& name, Colour c) {
     return b.shape(name, Shape().rect(0, 0, kStageWidth, kStageHeight, {.fill = c.hex()}));
 }
-
-std::string glyphSymbol(ScreenBuilder& b, const std::string& name, const Shape& glyph) { return b.shape(name, glyph); }
 
 // Lessons between two review lessons share a colour; a review lesson is gold.
 Colour lessonColour(const course::Lesson& lesson) {
@@ -50,7 +50,7 @@ std::string joined(const std::vector<std::string_view>& parts, std::string_view 
 // Twelve dots on a ring, fading behind the brightest; turned by one dot a frame they spin.
 std::string loadingIndicator(ScreenBuilder& b) {
     Shape panel;
-    panel.circle(0, 0, 60, {.fill = "#ffffff", .fillAlpha = 0.9, .stroke = palette::orange.hex(), .strokeWidth = 3});
+    panel.circle(0, 0, 60, {.fill = "#ffffff", .stroke = palette::orange.hex(), .strokeWidth = 3});
     Shape dots;
     for (int i = 0; i < 12; ++i) {
         const double a = -i * std::numbers::pi / 6;
@@ -63,7 +63,7 @@ std::string loadingIndicator(ScreenBuilder& b) {
 }
 
 std::string windowButton(ScreenBuilder& b, const std::string& name, Colour colour, const Shape& glyph) {
-    const Content g{glyphSymbol(b, name + "Glyph", glyph), {}};
+    const Content g{b.shape(name + "Glyph", glyph), {}};
     return pushButton(b, name, {.width = 36, .height = 36, .radius = 8, .colour = colour}, {g});
 }
 
@@ -157,11 +157,12 @@ Shape partIcon(int part, Colour c) {
                        {.stroke = "#ffffff", .strokeWidth = 2});
             }
             break;
-        case 3:  // a ball
-            s.circle(0, 0, 32, {.fill = main, .stroke = dark, .strokeWidth = 2});
-            s.path("M -32 0 Q 0 -20 32 0", {.stroke = "#ffffff", .strokeWidth = 4});
-            s.path("M -26 18 Q 0 4 26 18", {.stroke = "#ffd23f", .strokeWidth = 4});
-            s.circle(-12, -16, 6, {.fill = "#ffffff", .fillAlpha = 0.6});
+        case 3:  // a beach ball
+            s.circle(0, 0, 32, {.fill = "#ffd23f"});
+            s.path("M 0 -32 C -22 -20 -22 20 0 32 C -40 30 -40 -30 0 -32 Z", {.fill = main});
+            s.path("M 0 -32 C 22 -20 22 20 0 32 C 40 30 40 -30 0 -32 Z", {.fill = "#ef476f"});
+            s.circle(0, 0, 32, {.stroke = dark, .strokeWidth = 2});
+            s.circle(-14, -16, 5, {.fill = "#ffffff", .fillAlpha = 0.7});
             break;
         case 4:  // a pencil, tip down to the left
             s.polygon({{-30, 30}, {-24, 12}, {-12, 24}}, {.fill = "#f4d6a0", .stroke = dark, .strokeWidth = 1.5});
@@ -267,7 +268,7 @@ ScreenBuilder lessonList() {
     Shape band;
     band.rect(0, 0, kStageWidth, 92, {.fill = palette::sun.hex()});
     band.rect(0, 92, kStageWidth, 6, {.fill = palette::orange.hex()});
-    for (int i = 0; i < 8; ++i) star(band, 60 + i * 130, 46, 10, 4.5, {.fill = "#ffffff", .fillAlpha = 0.5});
+    for (double x : {70, 160, 250, 774, 864}) star(band, x, 46, 10, 4.5, {.fill = "#ffffff", .fillAlpha = 0.6});
     t.place(b.shape("ListBand", band), 0, 0);
     for (const Content& c : shadowedText(b, "ListTitle", "选一课  xuǎn yí kè", 512, 46, 640,
                                          {.size = 40, .bold = true, .color = palette::navy.hex()}, palette::orange))
@@ -280,15 +281,15 @@ ScreenBuilder lessonList() {
         const std::string n = std::to_string(lesson.number);
         const Colour ink = lessonInk(lesson);
         std::vector<Content> content;
-        content.push_back(centredText(b, "LessonNumber" + n, n, 0, -25, w - 12, {.size = 32, .bold = true, .color = ink.hex()}));
+        content.push_back(centredText(b, "LessonNumber" + n, n, 0, -28, w - 12, {.size = 30, .bold = true, .color = ink.hex()}));
         if (lesson.kind == course::LessonKind::ActivityOnly) {
             Shape stars;
-            star(stars, -44, -25, 12, 5.5, {.fill = "#ffffff", .stroke = palette::orange.hex(), .strokeWidth = 1.5});
-            star(stars, 44, -25, 12, 5.5, {.fill = "#ffffff", .stroke = palette::orange.hex(), .strokeWidth = 1.5});
+            star(stars, -44, -28, 12, 5.5, {.fill = "#ffffff", .stroke = palette::orange.hex(), .strokeWidth = 1.5});
+            star(stars, 44, -28, 12, 5.5, {.fill = "#ffffff", .stroke = palette::orange.hex(), .strokeWidth = 1.5});
             content.push_back({b.shape("ReviewStars" + n, stars), {}});
         }
-        const FittedText title = fitText(lesson.title, w - 16, 50, 24);
-        content.push_back(centredText(b, "LessonTitle" + n, title.text, 0, 22, w - 8,
+        const FittedText title = fitText(lesson.title, w - 16, 58, 24);
+        content.push_back(centredText(b, "LessonTitle" + n, title.text, 0, 21, w - 8,
                                       {.size = title.size, .color = ink.hex()}));
         const std::string button =
             pushButton(b, "LessonButton" + n, {.width = w, .height = h, .radius = 18, .colour = lessonColour(lesson)}, content);
