@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "BusyScreen.h"
+#include "BenchScreens.h"
 #include "render/Renderer.h"
 #include "runtime/Registry.h"
 #include "runtime/SoundSystem.h"

@@ -17,6 +17,7 @@ constexpr std::uint64_t kKeepPictures = 4096;
 
 cairo_matrix_t toCairo(const rt::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 rt::Matrix fromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+
 // True when drawing the parts one by one at a shared alpha looks the same as fading them as a
 // whole: nothing the element draws overlaps anything else it draws.
 bool single(const rt::Element& e) {

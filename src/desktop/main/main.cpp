@@ -20,9 +20,11 @@ namespace {
 
 constexpr const char* kTitle = "Pinyin Playroom";
 
-int fail(rt::DebugLog& log, const std::string& message) {
+// Tells the person at the screen why the program cannot go on; the detail is already in the log.
+int fail(rt::DebugLog& log, const std::string& message, const std::string& detail = {}) {
     log.line(message);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+    const std::string shown = detail.empty() ? message : message + "\n\n" + detail;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, shown.c_str(), nullptr);
     return 1;
 }
 
@@ -47,10 +49,8 @@ int run(rt::DebugLog& log) {
     options.registry = &registry;
     rt::Stage stage(options);
     if (!stage.start("start")) {
-        std::string message = "Pinyin Playroom cannot start: the start screen in " + folder.string() +
-                              " did not load.";
-        if (!log.lines().empty()) message += "\n\n" + log.lines().back();
-        return fail(log, message);
+        return fail(log, "Pinyin Playroom cannot start: the start screen in " + folder.string() + " did not load.",
+                    log.lines().empty() ? std::string() : log.lines().back());
     }
 
     window->setStageSize(stage.width(), stage.height());

@@ -1,6 +1,5 @@
 #pragma once
-// A screen as busy as the heaviest of the course, built in code: a background picture, many
-// shapes, pinyin texts, pictures, buttons and a few glowing items, at 1024 by 768.
+// Screens built in code for the benchmarks, with the pictures they draw in a scratch folder.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -10,19 +9,21 @@
 
 namespace bench {
 
-struct BusyScreen {
+struct BuiltScreen {
     std::shared_ptr<rt::ScreenDocument> doc;
     std::shared_ptr<rt::Layer> screen;
     std::vector<rt::ElementPtr> movers;  // what a tick moves
     std::filesystem::path dir;           // the pictures it draws
-    ~BusyScreen();
+    ~BuiltScreen();
 };
 
-std::unique_ptr<BusyScreen> makeBusyScreen();
+// As busy as the heaviest screen of the course: a background picture, many shapes, pinyin
+// texts, pictures, buttons and a few glowing items, at 1024 by 768.
+std::unique_ptr<BuiltScreen> makeBusyScreen();
 
 // The drawing canvas page: its board picture, frame, colour buttons and title around a masked
 // drawing layer of 800 by 560, which is `movers[0]`.
-std::unique_ptr<BusyScreen> makeCanvasPage();
+std::unique_ptr<BuiltScreen> makeCanvasPage();
 
 // A scratch folder for the pictures a built screen draws.
 std::filesystem::path scratchFolder(const char* what);

@@ -1,4 +1,4 @@
-#include "BusyScreen.h"
+#include "BenchScreens.h"
 
 #include <cairo.h>
 #include <unistd.h>
@@ -59,13 +59,13 @@ std::filesystem::path writeGradientPng(const std::filesystem::path& file, int w,
     return file;
 }
 
-BusyScreen::~BusyScreen() {
+BuiltScreen::~BuiltScreen() {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
 
-std::unique_ptr<BusyScreen> makeBusyScreen() {
-    auto out = std::make_unique<BusyScreen>();
+std::unique_ptr<BuiltScreen> makeBusyScreen() {
+    auto out = std::make_unique<BuiltScreen>();
     out->dir = scratchFolder("busy");
     out->doc = std::make_shared<rt::ScreenDocument>();
     rt::ScreenDocument& doc = *out->doc;
@@ -146,8 +146,8 @@ std::unique_ptr<BusyScreen> makeBusyScreen() {
     return out;
 }
 
-std::unique_ptr<BusyScreen> makeCanvasPage() {
-    auto out = std::make_unique<BusyScreen>();
+std::unique_ptr<BuiltScreen> makeCanvasPage() {
+    auto out = std::make_unique<BuiltScreen>();
     out->dir = scratchFolder("canvas");
     out->doc = std::make_shared<rt::ScreenDocument>();
     rt::ScreenDocument& doc = *out->doc;
