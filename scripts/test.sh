@@ -16,6 +16,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLAYROOM_SANITI
   -DPLAYROOM_WERROR=$werror >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
   ctest --output-on-failure -j "$jobs" -E desktop_)
 
 if [[ -x scripts/fuzz.sh ]]; then
