@@ -25,7 +25,7 @@ FrameLoop::FrameLoop(rt::Stage& stage, SdlWindow& window, SdlSoundSystem& sound,
       clock_(frameMsOf(stage), Clock::now()) {}
 
 void FrameLoop::run() {
-    afterStep();
+    showPointerShape();
     draw(Clock::now());
     while (!window_.quitRequested()) {
         const auto wait = std::chrono::duration<double, std::milli>(deadline() - Clock::now()).count();
@@ -38,7 +38,7 @@ void FrameLoop::run() {
         const int due = clock_.takeDue(Clock::now());
         for (int i = 0; i < due && !window_.quitRequested(); ++i) {
             stage_.tick(clock_.frameMs());
-            afterStep();
+            showPointerShape();
         }
         if (window_.quitRequested()) break;
         const auto now = Clock::now();
@@ -63,7 +63,7 @@ FrameLoop::Clock::time_point FrameLoop::deadline() const {
 void FrameLoop::dispatch(const SDL_Event& e) {
     if (sound_.handle(e)) return;
     if (pointer_.handle(e)) {
-        afterStep();
+        showPointerShape();
         return;
     }
     switch (e.type) {
@@ -85,7 +85,7 @@ void FrameLoop::dispatch(const SDL_Event& e) {
 }
 
 // The stage ends each step itself (freeing what it retired); the pointer shows the shape it asks for.
-void FrameLoop::afterStep() {
+void FrameLoop::showPointerShape() {
     cursors_.show(stage_.shownPointerShape());
 }
 
@@ -93,7 +93,7 @@ void FrameLoop::draw(Clock::time_point now) {
     const bool drew = renderer_.renderIfChanged(stage_);
     drawnRevision_ = stage_.revision();
     if (drew || mustUpload_) {
-        view_.upload(renderer_.surface());
+        view_.upload(renderer_.surface(), mustUpload_ ? rt::Box{} : renderer_.drawnArea());
         mustUpload_ = false;
         mustPresent_ = true;
     }

@@ -30,7 +30,7 @@ private:
     using Clock = FrameClock::Clock;
 
     void dispatch(const SDL_Event& e);
-    void afterStep();
+    void showPointerShape();
     void draw(Clock::time_point now);
     Clock::time_point deadline() const;
 

@@ -1,5 +1,8 @@
 #include "desktop/StageView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace desktop {
 
 std::unique_ptr<StageView> StageView::create(SDL_Window* window, int width, int height, rt::DebugLog& log,
@@ -37,7 +40,7 @@ void StageView::recreateTexture() {
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
 }
 
-void StageView::upload(cairo_surface_t* picture) {
+void StageView::upload(cairo_surface_t* picture, const rt::Box& area) {
     if (!texture_ || !picture) return;
     cairo_surface_flush(picture);
     const bool fits = cairo_surface_get_type(picture) == CAIRO_SURFACE_TYPE_IMAGE &&
@@ -50,8 +53,18 @@ void StageView::upload(cairo_surface_t* picture) {
         sizeWarned_ = true;
         return;
     }
-    SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(picture),
-                      cairo_image_surface_get_stride(picture));
+    SDL_Rect part{0, 0, width_, height_};
+    if (area.valid) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(area.minX)), 0, width_);
+        const int y0 = std::clamp(static_cast<int>(std::floor(area.minY)), 0, height_);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(area.maxX)), 0, width_);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(area.maxY)), 0, height_);
+        if (x1 <= x0 || y1 <= y0) return;
+        part = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* first = cairo_image_surface_get_data(picture) + part.y * stride + part.x * 4;
+    SDL_UpdateTexture(texture_.get(), &part, first, stride);
 }
 
 void StageView::present() {

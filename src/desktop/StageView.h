@@ -17,8 +17,9 @@ public:
     static std::unique_ptr<StageView> create(SDL_Window* window, int width, int height, rt::DebugLog& log,
                                              std::string& why);
 
-    // Copies a picture of the stage size (Cairo ARGB32 or RGB24) into the texture.
-    void upload(cairo_surface_t* picture);
+    // Copies a picture of the stage size (Cairo ARGB32 or RGB24) into the texture: only `area`
+    // (stage pixels) when it is given, else all of it.
+    void upload(cairo_surface_t* picture, const rt::Box& area = {});
     void present();
     // The render device was lost or its targets reset: the texture must be made and filled again.
     void recreateTexture();

@@ -137,26 +137,16 @@ std::optional<int> Clip::resolve(const FrameRef& target) const {
     return std::nullopt;
 }
 
-bool Clip::playFrom(const FrameRef& target) {
+bool Clip::jump(const FrameRef& target, bool play) {
     const auto frame = resolve(target);
+    Stage* s = stage();
     if (!frame) {
-        if (Stage* s = stage()) s->log().line(className() + " '" + name() + "': no frame " + target.describe());
+        if (s) s->log().line(className() + " '" + name() + "': no frame " + target.describe());
         return false;
     }
-    playing_ = true;
-    if (Stage* s = stage(); s && s->tracing()) s->trace("clip " + describeForTrace() + " plays from " + std::to_string(*frame));
-    enterFrame(*frame);
-    return true;
-}
-
-bool Clip::parkAt(const FrameRef& target) {
-    const auto frame = resolve(target);
-    if (!frame) {
-        if (Stage* s = stage()) s->log().line(className() + " '" + name() + "': no frame " + target.describe());
-        return false;
-    }
-    playing_ = false;
-    if (Stage* s = stage(); s && s->tracing()) s->trace("clip " + describeForTrace() + " parks at " + std::to_string(*frame));
+    playing_ = play;
+    if (s && s->tracing())
+        s->trace("clip " + describeForTrace() + (play ? " plays from " : " parks at ") + std::to_string(*frame));
     enterFrame(*frame);
     return true;
 }

@@ -56,8 +56,8 @@ public:
     void stop() { playing_ = false; }
     // Jumps; the target frame is entered before the call returns. False (and a log line) when the
     // frame or label does not exist.
-    bool playFrom(const FrameRef& target);
-    bool parkAt(const FrameRef& target);
+    bool playFrom(const FrameRef& target) { return jump(target, true); }
+    bool parkAt(const FrameRef& target) { return jump(target, false); }
     std::optional<int> resolve(const FrameRef& target) const;
 
     // Code that runs every time the playhead enters the frame; a name attached twice runs once.
@@ -84,6 +84,7 @@ protected:
     void childRemoved(Element& e) override;
 
 private:
+    bool jump(const FrameRef& target, bool play);
     void enterFrame(int frame);
     void syncPlacements(int frame, std::vector<std::shared_ptr<Clip>>& fresh);
     void applyKeys(Element& e, const PlacementDef& p, int frame) const;

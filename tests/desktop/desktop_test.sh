@@ -75,7 +75,10 @@ done
 DISPLAY=":$(head -n 1 "$workdir/display")"
 export DISPLAY
 
-SDL_AUDIODRIVER=dummy "$program" 2>"$workdir/program.log" &
+# In a sanitizer build the leak check stays off here: at exit it reports only memory held inside
+# system libraries (fontconfig's caches, SDL's D-Bus link, the unloaded GL driver), and the test
+# suites check our own code for leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy "$program" 2>"$workdir/program.log" &
 program_pid=$!
 started=$(date +%s%N)
 
