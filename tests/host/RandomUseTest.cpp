@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "CourseFixture.h"
+
+using fixture::Course;
+
+namespace {
+std::size_t elementCount(const rt::Element& e) {
+    std::size_t n = 1;
+    if (auto* c = dynamic_cast<const rt::Container*>(&e))
+        for (const auto& child : c->children()) n += elementCount(*child);
+    return n;
+}
+}  // namespace
+
+// A child clicking and dragging anywhere, fast, for a long while: nothing crashes, the program
+// keeps answering, and the tree does not grow.
+TEST(RandomUse, LongRandomPointerRunStaysSoundAndFlat) {
+    Course c;
+    auto& p = c.player;
+    c.toCover();
+    std::mt19937 random(20270101);
+    std::uniform_real_distribution<double> x(-50, 1074), y(-50, 818);
+    std::uniform_int_distribution<int> action(0, 9);
+    std::size_t largest = 0;
+    for (int step = 0; step < 20000; ++step) {
+        const rt::Point at{x(random), y(random)};
+        switch (action(random)) {
+            case 0: p.drag(at, {x(random), y(random)}); break;
+            case 1: p.press(at); break;
+            case 2: p.release(at); break;
+            case 3: p.ticks(5); break;
+            default:
+                // Keep away from the quit buttons, so the run goes on.
+                if (!(at.y < 50 && at.x > 960) && !(at.y > 690 && at.x > 920)) p.click(at);
+        }
+        p.ticks(1);
+        if (step > 2000) largest = std::max(largest, elementCount(p.stage().root()));
+    }
+    p.advanceMs(1000);
+    EXPECT_FALSE(p.window().quitRequested);
+    // Whatever is on view is one of the course's navigation screens, and the program still answers.
+    const std::string shown = c.slot("ld") + c.slot("ld1") + c.slot("ld2");
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(largest, 4000u);
+}
