@@ -41,8 +41,13 @@ const rt::Registry& HeadlessPlayer::programRegistry() {
 
 HeadlessPlayer::HeadlessPlayer(std::filesystem::path installDir, const rt::Registry* registry)
     : stage_(rt::StageOptions{std::move(installDir), &sound_, &window_, &log_, registry ? registry : &programRegistry()}) {
-    log_.setEcho([this](const std::string& line) { trace_.push_back("log: " + line); });
-    stage_.setTracer([this](const std::string& line) { trace_.push_back(line); });
+    log_.setEcho([this](const std::string& line) { record("log: " + line); });
+    stage_.setTracer([this](const std::string& line) { record(line); });
+}
+
+void HeadlessPlayer::record(std::string line) {
+    trace_.push_back(std::move(line));
+    traceMs_.push_back(stage_.now());
 }
 
 bool HeadlessPlayer::start(std::string_view path) { return stage_.start(path); }

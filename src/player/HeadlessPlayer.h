@@ -22,7 +22,12 @@ public:
     rt::RecordingWindow& window() { return window_; }
     rt::SimulatedSoundSystem& sound() { return sound_; }
     const std::vector<std::string>& trace() const { return trace_; }
-    void clearTrace() { trace_.clear(); }
+    // The test time of each trace line.
+    const std::vector<double>& traceTimes() const { return traceMs_; }
+    void clearTrace() {
+        trace_.clear();
+        traceMs_.clear();
+    }
 
     void ticks(int n = 1);
     // Ticks until at least `ms` of test time has passed.
@@ -64,7 +69,9 @@ private:
     rt::RecordingWindow window_;
     rt::SimulatedSoundSystem sound_;
     std::vector<std::string> trace_;
+    std::vector<double> traceMs_;
     rt::Stage stage_;
+    void record(std::string line);
 };
 
 }  // namespace player

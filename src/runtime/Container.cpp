@@ -78,6 +78,7 @@ ElementPtr Container::removeChild(const Element& e) {
     children_.erase(children_.begin() + at);
     touch();
     out->parent_ = nullptr;
+    out->placement_ = -1;  // once removed, it is no longer the timeline's
     if (Stage* s = stage()) s->retire(out);
     childRemoved(*out);
     return out;

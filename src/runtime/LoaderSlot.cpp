@@ -2,6 +2,7 @@
 
 #include "ScreenFileReader.h"
 #include "Stage.h"
+#include "TakeIf.h"
 
 namespace rt {
 
@@ -81,16 +82,7 @@ ClipPtr Loader::build(std::string_view path, std::string& why) {
 
 void Loader::deliverDue(std::uint64_t tick) {
     if (hold_) return;
-    std::vector<Pending> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->tick < tick) {
-            due.push_back(std::move(*it));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& p : due) {
+    for (auto& p : takeIf(pending_, [tick](const Pending& p) { return p.tick < tick; })) {
         auto slot = p.slot.lock();
         if (!slot || slot->ticket_ != p.ticket || slot->stage() != &stage_) continue;  // replaced or gone
         std::string why;

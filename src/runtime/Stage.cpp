@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include "ScreenFileReader.h"
+#include "TakeIf.h"
 
 namespace rt {
 
@@ -67,16 +68,8 @@ void Stage::tick(double elapsedMs) {
         if (e && e->hasFrameHandlers() && e->stage() == this) e->runFrameHandlers();
     }
 
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->due <= nowMs_ + 1e-6) {  // frame times add up with rounding
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& t : due) {
+    // Frame times add up with rounding, hence the small allowance.
+    for (auto& t : takeIf(timers_, [this](const Timer& timer) { return timer.due <= nowMs_ + 1e-6; })) {
         auto owner = t.owner.lock();
         if (owner && owner->stage() == this) t.fn();
     }

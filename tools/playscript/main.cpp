@@ -87,7 +87,8 @@ public:
 
     void flush() {
         const auto& t = player_.trace();
-        for (; printed_ < t.size(); ++printed_) std::printf("      [%7.0f ms] %s\n", player_.stage().now(), t[printed_].c_str());
+        const auto& ms = player_.traceTimes();
+        for (; printed_ < t.size(); ++printed_) std::printf("      [%7.0f ms] %s\n", ms[printed_], t[printed_].c_str());
     }
 
 private:
