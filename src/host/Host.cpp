@@ -167,16 +167,16 @@ void Host::errorF() {
     fallbackLoad_[static_cast<std::size_t>(index)] = true;
 }
 
-void Host::completed(int index, int first, int second) {
-    (void)index;
+void Host::completed(int first, int second) {
     showIndicator(false);
     slots_[static_cast<std::size_t>(first)]->unload();
     slots_[static_cast<std::size_t>(second)]->unload();
 }
 
-void Host::ld_complete() { completed(0, 1, 2); }
-void Host::ld1_complete() { completed(1, 0, 2); }
-void Host::ld2_complete() { completed(2, 1, 0); }
+// Each completion unloads the other two slots, in this order.
+void Host::ld_complete() { completed(1, 2); }
+void Host::ld1_complete() { completed(0, 2); }
+void Host::ld2_complete() { completed(1, 0); }
 
 void Host::scaleF() {
     if (rt::Stage* s = stage(); s && s->window().fullScreen()) s->window().setFullScreen(false);

@@ -52,7 +52,7 @@ private:
     void startUp();
     int freeSlot();
     void load(int index, std::string path);
-    void completed(int index, int firstToUnload, int secondToUnload);
+    void completed(int firstToUnload, int secondToUnload);
     void showIndicator(bool on);
     std::string lessonPath(std::string_view screen) const;
     rt::Stage* stage() const { return self_.stage(); }

@@ -260,10 +260,6 @@ void Clip::syncPlacements(int frame, std::vector<ClipPtr>& fresh) {
     }
 }
 
-void Clip::childRemoved(Element& e) {
-    (void)e;  // a removed placement is not made again until its span is entered anew
-}
-
 void Clip::dispose() {
     Container::dispose();
     actions_.clear();

@@ -81,7 +81,6 @@ public:
 
 protected:
     Clip() : Container(ElementKind::Clip) {}
-    void childRemoved(Element& e) override;
 
 private:
     bool jump(const FrameRef& target, bool play);

@@ -80,7 +80,6 @@ ElementPtr Container::removeChild(const Element& e) {
     out->parent_ = nullptr;
     out->placement_ = -1;  // once removed, it is no longer the timeline's
     if (Stage* s = stage()) s->retire(out);
-    childRemoved(*out);
     return out;
 }
 

@@ -35,8 +35,6 @@ public:
 
 protected:
     explicit Container(ElementKind kind) : Element(kind) {}
-    // Called after a child joined or left, for the timeline's bookkeeping.
-    virtual void childRemoved(Element&) {}
 
 private:
     std::vector<ElementPtr> children_;

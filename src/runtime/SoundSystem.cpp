@@ -8,7 +8,6 @@ namespace rt {
 
 namespace {
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 }  // namespace
 
 double wavLengthMs(const std::filesystem::path& file) {
@@ -28,7 +27,6 @@ double wavLengthMs(const std::filesystem::path& file) {
             unsigned char fmt[16];
             if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
             byteRate = le32(fmt + 8);
-            (void)le16(fmt);
             in.seekg(size - 16 + (size & 1), std::ios::cur);
         } else if (id == "data") {
             return byteRate ? 1000.0 * size / byteRate : -1;

@@ -97,8 +97,6 @@ public:
     // Ends a step: frees what was retired.
     void endStep() { retired_.clear(); }
 
-    // For the loader: builds and starts a screen in a slot, with the stage's registry.
-    const StageDef& size() const { return size_; }
 
 private:
     void updateHover(const ElementPtr& target);
