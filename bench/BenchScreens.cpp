@@ -64,13 +64,19 @@ BuiltScreen::~BuiltScreen() {
     std::filesystem::remove_all(dir, ec);
 }
 
-std::unique_ptr<BuiltScreen> makeBusyScreen() {
+// An empty screen with the shipped fonts and a scratch folder for its pictures.
+std::unique_ptr<BuiltScreen> emptyScreen(const char* what) {
     auto out = std::make_unique<BuiltScreen>();
-    out->dir = scratchFolder("busy");
+    out->dir = scratchFolder(what);
     out->doc = std::make_shared<rt::ScreenDocument>();
-    rt::ScreenDocument& doc = *out->doc;
-    doc.fonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    out->doc->fonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
     out->screen = rt::Layer::create("screen");
+    return out;
+}
+
+std::unique_ptr<BuiltScreen> makeBusyScreen() {
+    auto out = emptyScreen("busy");
+    rt::ScreenDocument& doc = *out->doc;
     rt::Layer& screen = *out->screen;
 
     rt::PictureDef background{"bg.png", writeGradientPng(out->dir / "bg.png", 1024, 768, 0.7, 0.85, 1.0), 1024, 768};
@@ -147,12 +153,8 @@ std::unique_ptr<BuiltScreen> makeBusyScreen() {
 }
 
 std::unique_ptr<BuiltScreen> makeCanvasPage() {
-    auto out = std::make_unique<BuiltScreen>();
-    out->dir = scratchFolder("canvas");
-    out->doc = std::make_shared<rt::ScreenDocument>();
+    auto out = emptyScreen("canvas");
     rt::ScreenDocument& doc = *out->doc;
-    doc.fonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
-    out->screen = rt::Layer::create("screen");
     rt::Layer& screen = *out->screen;
 
     rt::PictureDef board{"board.png", writeGradientPng(out->dir / "board.png", 1024, 768, 0.95, 0.9, 0.7), 1024, 768};
