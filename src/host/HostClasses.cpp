@@ -13,10 +13,10 @@ rt::Binder bind() {
 }  // namespace
 
 void registerClasses(rt::Registry& registry) {
-    registry.add("start", bind<Host>());
-    registry.add("face", bind<CoverScreen>());
-    registry.add("menu", bind<LessonList>());
-    registry.add("caidan", bind<LessonMenu>());
+    registry.addScreen("start", bind<Host>());
+    registry.addScreen("face", bind<CoverScreen>());
+    registry.addScreen("menu", bind<LessonList>());
+    registry.addScreen("caidan", bind<LessonMenu>());
 }
 
 }  // namespace host

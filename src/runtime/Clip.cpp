@@ -89,7 +89,15 @@ void Clip::start() {
         if (e->kind() == ElementKind::Button) static_cast<Button&>(*e).start();
     }
     if (registry_) {
-        if (const Binder* bind = registry_->find(className())) code_ = (*bind)(*this);
+        // A screen gets its screen class's code; an inner clip the clip class bound within
+        // screens of its screen's class.
+        const Binder* bind = nullptr;
+        if (isScreen_) {
+            if (const ScreenClass* c = registry_->screen(className())) bind = &c->binder;
+        } else if (document()) {
+            bind = registry_->clip(document()->className, className());
+        }
+        if (bind) code_ = (*bind)(*this);
     }
     runFrameEffects(current_);
 }

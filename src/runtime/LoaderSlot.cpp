@@ -70,7 +70,7 @@ ClipPtr Loader::build(std::string_view path, std::string& why) {
         why = read.error;
         return nullptr;
     }
-    if (!stage_.registry().has(read.document->className)) {
+    if (!stage_.registry().hasScreen(read.document->className)) {
         why = std::string(path) + ": unknown screen class \"" + read.document->className + "\"";
         return nullptr;
     }

@@ -189,11 +189,11 @@ TEST(CourseConformance, ScreenFilesExistForExactlyTheClassesTheProgramBinds) {
     rt::Registry program;
     program::registerClasses(program);
     for (const char* navigation : {"start", "face", "menu"})
-        EXPECT_EQ(fs::is_regular_file(kCourse / (std::string(navigation) + ".json")), program.has(navigation)) << navigation;
+        EXPECT_EQ(fs::is_regular_file(kCourse / (std::string(navigation) + ".json")), program.hasScreen(navigation)) << navigation;
     for (const course::Lesson& lesson : course::lessons()) {
         for (const course::ScreenEntry& screen : lesson.screens) {
             const std::string path = lesson.path(screen.name);
-            EXPECT_EQ(fs::is_regular_file(kCourse / (path + ".json")), program.has(screen.className))
+            EXPECT_EQ(fs::is_regular_file(kCourse / (path + ".json")), program.hasScreen(screen.className))
                 << path << " (class " << screen.className << ")";
         }
     }

@@ -43,8 +43,8 @@ inline const rt::Registry& testRegistry() {
                 });
             }
         };
-        r.add("test/part", [](rt::Clip& c) { return std::make_unique<Part>(c); });
-        r.add("test/page", [](rt::Clip& c) { return std::make_unique<Page>(c); });
+        r.addScreen("test/part", [](rt::Clip& c) { return std::make_unique<Part>(c); });
+        r.addScreen("test/page", [](rt::Clip& c) { return std::make_unique<Page>(c); });
         return r;
     }();
     return registry;

@@ -12,8 +12,8 @@ namespace fixture {
 class Harness {
 public:
     explicit Harness(const char* screen = "timeline") {
-        registry.add("fixture", [](rt::Clip&) { return nullptr; });
-        registry.add("page", [](rt::Clip&) { return nullptr; });
+        registry.addScreen("fixture", [](rt::Clip&) { return nullptr; });
+        registry.addScreen("page", [](rt::Clip&) { return nullptr; });
         started = stage.start(screen);
     }
     rt::Clip& screen() { return *stage.startScreen(); }

@@ -34,7 +34,7 @@ void writeCourse(CourseFolder& folder, const rt::Registry& program) {
     const std::pair<const char*, ScreenBuilder (*)()> navigation[] = {
         {"start", startScreen}, {"face", coverScreen}, {"menu", lessonList}};
     for (const auto& [path, build] : navigation) {
-        if (program.has(path)) {
+        if (program.hasScreen(path)) {
             folder.write(path, build());
         } else {
             std::cerr << "coursegen: the program binds no class \"" << path << "\"; " << path << " is not written\n";
@@ -42,7 +42,7 @@ void writeCourse(CourseFolder& folder, const rt::Registry& program) {
     }
     for (const course::Lesson& lesson : course::lessons()) {
         for (const course::ScreenEntry& entry : lesson.screens) {
-            if (!program.has(entry.className)) continue;
+            if (!program.hasScreen(entry.className)) continue;
             const LessonScreenWriter write = writerFor(entry.kind);
             if (!write) {
                 std::cerr << "coursegen: class \"" << entry.className << "\" is bound but has no writer; "
