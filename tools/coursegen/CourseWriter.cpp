@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "NavigationScreens.h"
+#include "WritingPages.h"
 #include "course/CourseTable.h"
 
 namespace coursegen {
@@ -20,6 +21,8 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::WritingEntry, writingPage},
+    {course::ScreenKind::WritingPage, writingPage},
 };
 
 LessonScreenWriter writerFor(course::ScreenKind kind) {

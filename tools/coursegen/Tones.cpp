@@ -89,6 +89,11 @@ const std::vector<Tone>& tones() {
         {"right", Wave::Bell, 0.5, 6, {{784, 110}, {1047, 300}}},
         {"wrong", Wave::Square, 0.3, 2, {{165, 170}, {0, 30}, {147, 260}}},
         {"tick", Wave::Triangle, 0.35, 120, {{2200, 22}}},
+        // The pitch contours of the four tones, hummed: level, rising, dipping, falling.
+        {"pitch1", Wave::Sine, 0.45, 0, {{330, 700}}},
+        {"pitch2", Wave::Sine, 0.45, 0, {{247, 140}, {262, 140}, {285, 140}, {311, 140}, {340, 160}}},
+        {"pitch3", Wave::Sine, 0.45, 0, {{262, 140}, {233, 140}, {208, 180}, {233, 140}, {294, 160}}},
+        {"pitch4", Wave::Sine, 0.45, 0, {{349, 120}, {311, 120}, {262, 120}, {220, 120}, {196, 140}}},
     };
     return all;
 }
