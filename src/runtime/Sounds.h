@@ -23,6 +23,8 @@ public:
     void stop();
     bool onComplete(std::string handler, std::function<void()> fn) { return complete_.add(std::move(handler), std::move(fn)); }
     bool hasCompleteHandler(std::string_view handler) const { return complete_.has(handler); }
+    // The screen that started it, to compare with live screens; never to be followed.
+    const Clip* screen() const { return screen_; }
 
 private:
     friend class Sounds;
