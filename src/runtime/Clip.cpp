@@ -33,6 +33,7 @@ Key keyAt(const PlacementDef& p, int frame) {
 }  // namespace
 
 std::string FrameRef::describe() const {
+    if (wholeTimeline) return "screen frame " + std::to_string(frame);
     std::string out = label.empty() ? std::to_string(frame) : "\"" + label + "\"";
     if (!scene.empty()) out += " of " + scene;
     return out;
@@ -99,6 +100,7 @@ void Clip::start() {
         }
         if (bind) code_ = (*bind)(*this);
     }
+    noteEntry();
     runFrameEffects(current_);
 }
 
@@ -125,6 +127,10 @@ std::string Clip::currentLabel() const {
 }
 
 std::optional<int> Clip::resolve(const FrameRef& target) const {
+    if (target.wholeTimeline) {
+        if (target.frame < 1 || target.frame > totalFrames()) return std::nullopt;
+        return target.frame;
+    }
     const SceneDef* scene = &sceneAt(current_);
     if (!target.scene.empty()) {
         scene = nullptr;
@@ -173,8 +179,13 @@ std::string Clip::describeForTrace() const {
     return (name().empty() ? std::string("(") + className() + ")" : name()) + (isScreen() ? " [screen]" : "");
 }
 
+void Clip::noteEntry() {
+    if (Stage* s = stage()) enteredOnTick_ = s->tickCount();
+}
+
 void Clip::advance() {
     if (!playing_ || disposed()) return;
+    if (Stage* s = stage(); s && enteredOnTick_ == s->tickCount()) return;
     enterFrame(current_ >= totalFrames() ? 1 : current_ + 1);
 }
 
@@ -187,6 +198,7 @@ void Clip::enterFrame(int frame) {
     }
     ++jumpDepth_;
     current_ = frame;
+    noteEntry();
     std::vector<ClipPtr> fresh;
     syncPlacements(frame, fresh);
     touch();
