@@ -91,7 +91,8 @@ private:
     bool jump(const FrameRef& target, bool play);
     void enterFrame(int frame);
     void noteEntry();
-    void syncPlacements(int frame, std::vector<std::shared_ptr<Clip>>& fresh);
+    // Makes the placements of `frame` exist; entering a new scene makes every one of them fresh.
+    void syncPlacements(int frame, bool newScene, std::vector<std::shared_ptr<Clip>>& fresh);
     void applyKeys(Element& e, const PlacementDef& p, int frame) const;
     void runFrameEffects(int frame);
     const SceneDef& sceneAt(int frame) const;
@@ -107,7 +108,11 @@ private:
     int jumpDepth_ = 0;
     std::uint64_t enteredOnTick_ = 0;  // the stage's tick count when the playhead last entered a frame
     std::uint64_t entries_ = 0;  // counts frame entries, so a jump inside a frame action ends that frame's run
-    std::vector<std::weak_ptr<Element>> instances_;  // per placement
+    struct Instance {
+        std::weak_ptr<Element> element;
+        bool made = false;  // an instance was made on entering the span, even if code removed it since
+    };
+    std::vector<Instance> instances_;  // per placement
     std::map<int, HandlerList<>> actions_;
 };
 

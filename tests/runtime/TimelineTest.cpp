@@ -258,3 +258,54 @@ TEST(Timeline, ScreenFrameJumpsCountOverTheWholeTimeline) {
     }
     EXPECT_TRUE(h.log.contains("no frame screen frame 11"));
 }
+
+TEST(Timeline, APlacementSpanningTwoScenesIsMadeAnewInTheNextScene) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    auto anim = h.get<rt::Clip>("anim");  // placed on every frame of both scenes
+    ASSERT_TRUE(anim);
+    anim->on(rt::PointerEventType::Click, "probe", [](const rt::PointerEvent&) {});
+    anim->parkAt(3);
+    s.playFrom(4);  // within the scene: the same instance
+    EXPECT_EQ(h.get("anim"), anim);
+    h.ticks(2);  // plays on into scene2
+    ASSERT_EQ(s.currentScene(), "scene2");
+    auto fresh = h.get<rt::Clip>("anim");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, anim);
+    EXPECT_EQ(anim->parent(), nullptr);
+    EXPECT_FALSE(fresh->hasHandler(rt::PointerEventType::Click, "probe"));
+    EXPECT_EQ(fresh->currentFrame(), 1);
+    // Back into scene1 by a jump: made anew again, still below what was placed above it.
+    s.parkAt(rt::FrameRef::in("scene1", 5));
+    EXPECT_NE(h.get("anim"), fresh);
+    EXPECT_LT(s.indexOf(*h.get("moving")), s.indexOf(*h.get("anim")));
+}
+
+TEST(Timeline, APlacementRemovedByCodeStaysAwayUntilItsSpanIsEnteredAnew) {
+    // Whether code keeps the removed element, drops it, or puts it back on the screen itself.
+    enum class Then { Hold, Drop, PutBack };
+    for (Then then : {Then::Hold, Then::Drop, Then::PutBack}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Harness h;
+        rt::Clip& s = h.screen();
+        s.parkAt(2);
+        rt::ElementPtr box = s.removeChild(*h.get("box"));
+        ASSERT_TRUE(box);
+        if (then == Then::Drop) box.reset();
+        if (then == Then::PutBack) s.addChild(box);
+        const rt::Element* kept = box.get();
+        s.play();
+        h.ticks(1);  // frame 3, still inside the span 2..4
+        s.parkAt(4);
+        EXPECT_EQ(h.get("box").get(), then == Then::PutBack ? kept : nullptr);
+        s.parkAt(5);  // the span is left: a put-back element is code's now and stays
+        EXPECT_EQ(h.get("box").get(), then == Then::PutBack ? kept : nullptr);
+        s.parkAt(2);  // entered anew: a fresh instance beside whatever code kept
+        rt::ElementPtr fresh;
+        for (const auto& c : s.children())
+            if (c->name() == "box" && c.get() != kept) fresh = c;
+        ASSERT_TRUE(fresh);
+        EXPECT_GE(fresh->placement(), 0);
+    }
+}
