@@ -1,4 +1,4 @@
-#include "WritingPages.h"
+#include "ScreenWriters.h"
 
 #include <stdexcept>
 
@@ -63,6 +63,10 @@ ScreenBuilder contentPage(const course::Lesson& lesson, const course::ScreenEntr
 }
 
 }  // namespace
+
+ScreenBuilder writingEntry(const course::Lesson& lesson, const course::ScreenEntry& entry) {
+    return writingPage(lesson, entry);
+}
 
 ScreenBuilder writingPage(const course::Lesson& lesson, const course::ScreenEntry& entry) {
     for (const auto& row : writing::kContentPages)
