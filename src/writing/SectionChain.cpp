@@ -37,11 +37,13 @@ void SectionChain::declare(rt::ScreenNeeds& needs, const SectionChainRow& row) {
     needs.element({.path = clip,
                    .kind = rt::NeedKind::Clip,
                    .minFrames = row.stopFrame,
-                   .restsAtFrame1 = false,
                    .symbolClass = std::string(row.clipClass)});
     const rt::Span section{.from = 2, .to = row.stopFrame};
-    if (row.position < 3) needs.element({.path = clip + "/_next", .kind = rt::NeedKind::Button, .span = section});
-    if (row.position > 1) needs.element({.path = clip + "/_prev", .kind = rt::NeedKind::Button, .span = section});
+    const auto button = [&](const char* name) {
+        needs.element({.path = clip + "/" + name, .kind = rt::NeedKind::Button, .span = section, .notOnFrame1 = true});
+    };
+    if (row.position < 3) button("_next");
+    if (row.position > 1) button("_prev");
 }
 
 }  // namespace writing
