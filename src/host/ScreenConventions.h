@@ -44,7 +44,10 @@ TabWindow tabWindow(int page, int sectionLength);
 // The tab bar of an activity page. A click on g<k> writes youxiID and loads page k.
 class TabBar {
 public:
-    // Wires the page's tab buttons in number order; right after the back button.
+    // Wires the page's tab buttons g<first>..g<last> in number order; right after the back button.
+    // A page's window is fixed with its class, so pages pass the window of their row.
+    void wire(rt::Clip& page, TabWindow window);
+    // The same, with the window worked out from the page's place in its section.
     void wire(rt::Clip& page, int pageNumber, int sectionLength);
     int youxiID = 0;  // the page's own copy of the value it last wrote
 
