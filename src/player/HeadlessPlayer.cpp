@@ -232,7 +232,7 @@ std::string HeadlessPlayer::slotContent(std::string_view slot) const {
 std::string HeadlessPlayer::describe(const rt::Element& e) const {
     static const char* const kinds[] = {"clip", "button", "layer", "picture", "shape", "text", "slot"};
     char buf[320];
-    std::snprintf(buf, sizeof buf, "%s %s%s%s at %.2f,%.2f %s alpha %.2f hits %s", e.name().empty() ? "(unnamed)" : e.name().c_str(),
+    std::snprintf(buf, sizeof buf, "%s %s%s%s at %g,%g %s alpha %g hits %s", e.name().empty() ? "(unnamed)" : e.name().c_str(),
                   kinds[static_cast<int>(e.kind())], e.className().empty() ? "" : " of class ", e.className().c_str(), e.x(),
                   e.y(), e.visible() ? "visible" : "hidden", e.alpha(), e.pointerHits() ? "on" : "off");
     std::string out = buf;

@@ -33,6 +33,10 @@ struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A typo like "tick 10000000" would make a run seem to hang; an hour of test time is plenty for a step.
+constexpr int kMaxTicks = 100000;
+constexpr double kMaxWaitMs = 3600000;
+
 [[noreturn]] void fault(const std::string& why) { throw Fault(why); }
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -327,11 +331,13 @@ Step step(std::string_view line, std::vector<Word> words) {
     } else if (cmd == "tick") {
         s.command = Command::Tick;
         s.count = r.more() ? count(r.take(""), "tick", 1) : 1;
+        if (s.count > kMaxTicks) fault("tick: at most " + std::to_string(kMaxTicks) + " frames in one step");
     } else if (cmd == "wait") {
         s.command = Command::Wait;
         const std::string_view w = r.take("wait: milliseconds");
         auto ms = number(w);
-        if (!ms || *ms < 0) fault("wait: expected milliseconds (a number of at least 0), got " + inQuotes(w));
+        if (!ms || *ms < 0 || *ms > kMaxWaitMs)
+            fault("wait: expected milliseconds (a number from 0 to " + std::to_string(int(kMaxWaitMs)) + "), got " + inQuotes(w));
         s.ms = *ms;
     } else if (cmd == "settle") {
         s.command = Command::Settle;

@@ -67,6 +67,14 @@ std::string lineText(const rt::Segment& s) {
 
 }  // namespace
 
+std::string ScriptRunner::missing(const std::string& path) const {
+    const std::string first = path.substr(0, path.find('/'));
+    auto slot = std::dynamic_pointer_cast<rt::LoaderSlot>(player_.find(first));
+    if (slot && slot->empty()) return "no element " + path + " (" + first + " holds no screen)";
+    if (first == "screen" && !player_.shownScreen()) return "no element " + path + " (no screen is shown)";
+    return "no element " + path;
+}
+
 bool ScriptRunner::run(const std::vector<script::Step>& steps) {
     for (const auto& s : steps) {
         flush();
@@ -92,7 +100,7 @@ std::optional<rt::Point> ScriptRunner::where(const Target& t, std::string& why) 
     if (t.kind == Target::Kind::Point) return t.point;
     const rt::ElementPtr e = player_.element(t.name);
     if (!e) {
-        why = "no element " + t.name;
+        why = missing(t.name);
         return std::nullopt;
     }
     if (t.kind == Target::Kind::Reach) {
@@ -146,7 +154,7 @@ std::optional<std::string> ScriptRunner::step(const script::Step& s) {
         }
         case Command::Drop: {
             const rt::ElementPtr item = player_.element(s.name);
-            if (!item) return "no element " + s.name;
+            if (!item) return missing(s.name);
             const auto goal = where(s.targets[0], why);
             if (!goal) return why;
             if (!player_.drop(*item, *goal)) return "nothing of " + s.name + " takes the pointer";
@@ -154,7 +162,7 @@ std::optional<std::string> ScriptRunner::step(const script::Step& s) {
         }
         case Command::Scribble: {
             const rt::ElementPtr e = player_.element(s.name);
-            if (!e) return "no element " + s.name;
+            if (!e) return missing(s.name);
             const rt::Box box = e->bounds();
             if (!box.valid) return s.name + " has an empty box";
             player_.scribble(box);
@@ -172,7 +180,7 @@ std::optional<std::string> ScriptRunner::step(const script::Step& s) {
         case Command::Mark: mark_ = player_.trace().size(); return std::nullopt;
         case Command::Home: {
             const rt::ElementPtr e = player_.element(s.name);
-            if (!e) return "no element " + s.name;
+            if (!e) return missing(s.name);
             homes_[s.name] = e->position();
             std::fprintf(out_, "      home of %s: %s\n", s.name.c_str(), fmt(e->position()).c_str());
             return std::nullopt;
@@ -192,7 +200,7 @@ std::optional<std::string> ScriptRunner::step(const script::Step& s) {
 void ScriptRunner::show(const std::string& name) {
     const rt::ElementPtr e = player_.element(name);
     if (!e) {
-        std::fprintf(out_, "      no element %s\n", name.c_str());
+        std::fprintf(out_, "      %s\n", missing(name).c_str());
         return;
     }
     std::fprintf(out_, "      %s\n", player_.describe(*e).c_str());
@@ -268,7 +276,7 @@ std::optional<std::string> ScriptRunner::expectOfElement(const script::Expectati
         if (!e) return std::nullopt;
         return x.name + " is there: " + player_.describe(*e);
     }
-    if (!e) return "no element " + x.name;
+    if (!e) return missing(x.name);
     const auto* clip = dynamic_cast<const rt::Clip*>(e.get());
     auto needClip = [&]() -> std::optional<std::string> {
         if (clip) return std::nullopt;
@@ -303,7 +311,7 @@ std::optional<std::string> ScriptRunner::expectOfElement(const script::Expectati
             const rt::Point reg = HeadlessPlayer::registrationPoint(*e);
             std::optional<rt::Point> want;
             const rt::ElementPtr other = player_.element(x.place.name);
-            if (!other) return "no element " + x.place.name;
+            if (!other) return missing(x.place.name);
             if (x.place.kind == Target::Kind::Reach) {
                 want = HeadlessPlayer::registrationPoint(*other);
             } else if (auto c = HeadlessPlayer::boxCentre(*other)) {
@@ -345,7 +353,7 @@ std::optional<std::string> ScriptRunner::expectOfElement(const script::Expectati
         }
         case Property::Above: {
             const rt::ElementPtr other = player_.element(x.text);
-            if (!other) return "no element " + x.text;
+            if (!other) return missing(x.text);
             const auto above = drawnAbove(*e, *other);
             if (!above) return "one of " + x.name + " and " + x.text + " holds the other";
             if (*above) return std::nullopt;

@@ -27,6 +27,7 @@ private:
     std::optional<std::string> expectOfElement(const script::Expectation& e);
     std::optional<rt::Point> where(const script::Target& t, std::string& why) const;
     void show(const std::string& name);
+    std::string missing(const std::string& path) const;
     void flush();
 
     HeadlessPlayer& player_;

@@ -22,6 +22,9 @@ const BadLine kBadLines[] = {
     {"UnknownCommand", "jump a1", "unknown command \"jump\""},
     {"TickNotANumber", "tick 3x", "tick: expected a whole number of at least 1, got \"3x\""},
     {"TickZero", "tick 0", "of at least 1"},
+    {"TickBeyondAnHour", "tick 100001", "at most 100000"},
+    {"WaitBeyondAnHour", "wait 3600001", "wait: expected milliseconds"},
+    {"WaitNotFinite", "wait inf", "wait: expected milliseconds"},
     {"WaitNegative", "wait -5", "wait: expected milliseconds"},
     {"WaitMissing", "wait", "missing wait: milliseconds"},
     {"HoldNeither", "hold maybe", "hold: expected on or off"},
@@ -72,7 +75,7 @@ TEST_P(BadScriptLine, IsAUsageErrorOnItsLine) {
     EXPECT_TRUE(parsed.steps.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, BadScriptLine, ::testing::ValuesIn(kBadLines),
+INSTANTIATE_TEST_SUITE_P(UsageErrors, BadScriptLine, ::testing::ValuesIn(kBadLines),
                          [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST(ScriptGrammar, EveryStepNeedsTheProgramStartedFirst) {
