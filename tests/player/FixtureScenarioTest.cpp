@@ -33,7 +33,12 @@ class OverlaidCourse {
 public:
     OverlaidCourse() : dir_(fs::temp_directory_path() / ("playroom-probe-" + std::to_string(::getpid()))) {
         fs::remove_all(dir_);
-        fs::copy(PLAYROOM_INSTALL_DIR, dir_, fs::copy_options::recursive);
+        fs::create_directories(dir_);
+        // The screen files and their folders; the program itself is left behind.
+        for (const auto& entry : fs::directory_iterator(PLAYROOM_INSTALL_DIR)) {
+            if (entry.is_directory() || entry.path().extension() == ".json")
+                fs::copy(entry.path(), dir_ / entry.path().filename(), fs::copy_options::recursive);
+        }
         fs::copy(fs::path(PLAYROOM_FIXTURES) / "player", dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     ~OverlaidCourse() {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "player/Playscript.h"
+#include "player/ScriptRunner.h"
 
 namespace {
 
@@ -122,6 +128,37 @@ TEST(ScriptGrammar, TargetsAndTextsReadAsWritten) {
     EXPECT_EQ(s[9].expect.property, player::script::Property::Visible);
     EXPECT_EQ(s[10].expect.subject, player::script::Subject::Screen);
     EXPECT_EQ(s[10].expect.text, "Menu/lession5/jy1");
+}
+
+}  // namespace
+
+namespace {
+
+std::string contents(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+    return s;
+}
+
+// A bad line anywhere, or a script that cannot be read, stops the run before the program starts.
+TEST(ScriptFile, UsageErrorsRunNothing) {
+    const auto script = std::filesystem::temp_directory_path() / ("playscript-usage-" + std::to_string(::getpid()) + ".play");
+    {
+        std::ofstream(script) << "start\nsettle\nexpect screen face\ntick 2.5\n";
+    }
+    for (const auto& [file, message] : {std::pair{script, std::string(":4: tick: expected a whole number")},
+                                        std::pair{script.parent_path() / "no-such-script.play", std::string("cannot read")}}) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        ASSERT_TRUE(out && err);
+        EXPECT_EQ(player::runScriptFile(file, PLAYROOM_INSTALL_DIR, nullptr, out, err), player::ScriptResult::UsageError);
+        EXPECT_EQ(contents(out), "");
+        EXPECT_NE(contents(err).find(message), std::string::npos) << contents(err);
+        std::fclose(out);
+        std::fclose(err);
+    }
+    std::filesystem::remove(script);
 }
 
 }  // namespace
