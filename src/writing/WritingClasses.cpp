@@ -1,6 +1,7 @@
 #include "writing/WritingClasses.h"
 
 #include "writing/ContentPage.h"
+#include "writing/DraggingPage.h"
 #include "writing/SectionChain.h"
 #include "writing/SectionPlayer.h"
 
@@ -19,6 +20,11 @@ void registerClasses(rt::Registry& registry) {
         registry.addScreen(
             std::string(row.className), [&row](rt::Clip& c) { return std::make_unique<ContentPage>(c, row); },
             ContentPage::needs(row));
+    }
+    for (const DraggingPageRow& row : draggingPages()) {
+        registry.addScreen(
+            std::string(row.className), [&row](rt::Clip& c) { return std::make_unique<DraggingPage>(c, row); },
+            DraggingPage::needs(row));
     }
     for (const SectionPlayerRow& row : kSectionPlayers) {
         registry.addClip(std::string(kSectionPlayerPage), std::string(row.clipClass),
