@@ -4,6 +4,7 @@
 
 #include "SectionClips.h"
 #include "WritingAnimation.h"
+#include "WritingExercisePages.h"
 #include "WritingLayout.h"
 #include "writing/ContentPage.h"
 #include "writing/DraggingPage.h"
@@ -118,6 +119,12 @@ ScreenBuilder writingEntry(const course::Lesson& lesson, const course::ScreenEnt
 ScreenBuilder writingPage(const course::Lesson& lesson, const course::ScreenEntry& entry) {
     for (const auto& row : writing::kContentPages)
         if (row.className == entry.className) return contentPage(lesson, entry, row);
+    for (const auto& row : writing::kCanvasPages)
+        if (row.className == entry.className) return canvasPage(lesson, entry, row);
+    for (const auto& row : writing::choicePages())
+        if (row.className == entry.className) return choicePage(lesson, entry, row);
+    for (const auto& row : writing::stepPathPages())
+        if (row.className == entry.className) return stepPathPage(lesson, entry, row);
     for (const auto& row : writing::draggingPages())
         if (row.className == entry.className) return draggingPage(lesson, entry, row);
     throw std::logic_error("no writer for writing page class " + std::string(entry.className));
