@@ -156,13 +156,18 @@ ElementPtr Stage::dispatchCaptured(PointerEventType type, Point p) {
     return chain.front();
 }
 
+void Stage::dropEnded() {
+    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    std::erase_if(timers_, [](const Timer& t) { return ended(t.scope); });
+}
+
 bool Stage::listenerGone(const Listener& l) const {
     auto owner = l.owner.lock();
     return !owner || owner->disposed() || owner->stage() != this || ended(l.scope);
 }
 
 void Stage::hearListeners(PointerEventType type, const ElementPtr& target, Point p) {
-    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    dropEnded();
     std::vector<std::uint64_t> ids;
     for (const auto& l : listeners_)
         if (l.type == type) ids.push_back(l.id);
