@@ -24,6 +24,8 @@ public:
     // The handler belongs to the screen code that attaches it and never runs once that screen is gone.
     bool onComplete(std::string handler, std::function<void()> fn);
     bool hasCompleteHandler(std::string_view handler) const { return complete_.has(handler); }
+    // The screen that started it, to compare with live screens; never to be followed.
+    const Clip* screen() const { return screen_; }
 
 private:
     friend class Sounds;
