@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "NarratedScreens.h"
 #include "NavigationScreens.h"
 #include "course/CourseTable.h"
 
@@ -20,6 +21,7 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Pin, narratedAnimation},
 };
 
 LessonScreenWriter writerFor(course::ScreenKind kind) {

@@ -1,0 +1,25 @@
+#include "narrated/NarratedClasses.h"
+
+#include <memory>
+
+#include "narrated/PlayerControls.h"
+
+namespace narrated {
+
+namespace {
+
+// Binds one class per table row; the row outlives every screen, being part of a static table.
+template <typename Screen, typename Row>
+void bindRows(rt::Registry& registry, std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        registry.addScreen(
+            std::string(row.className), [&row](rt::Clip& c) { return std::make_unique<Screen>(c, row); },
+            Screen::needs(row));
+    }
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry) { bindRows<PlayerControls>(registry, pinRows()); }
+
+}  // namespace narrated
