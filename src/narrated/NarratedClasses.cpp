@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "narrated/ClipSwitch.h"
 #include "narrated/PlayerControls.h"
+#include "narrated/SyllableBoard.h"
+#include "narrated/SyllableIntro.h"
 
 namespace narrated {
 
@@ -20,6 +23,11 @@ void bindRows(rt::Registry& registry, std::span<const Row> rows) {
 
 }  // namespace
 
-void registerClasses(rt::Registry& registry) { bindRows<PlayerControls>(registry, pinRows()); }
+void registerClasses(rt::Registry& registry) {
+    bindRows<PlayerControls>(registry, pinRows());
+    bindRows<SyllableIntro>(registry, syllableIntroRows());
+    bindRows<SyllableBoard>(registry, syllableBoardRows());
+    bindRows<ClipSwitch>(registry, clipSwitchRows());
+}
 
 }  // namespace narrated

@@ -22,6 +22,7 @@ struct WriterRow {
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
     {course::ScreenKind::Pin, narratedAnimation},
+    {course::ScreenKind::Kuai, syllableScreen},
 };
 
 LessonScreenWriter writerFor(course::ScreenKind kind) {
