@@ -195,6 +195,7 @@ TEST(Fallback, AFailedLoadIntoAnUnarmedSlotLeavesTheIndicatorOverTheScreen) {
 TEST(Fallback, ArmedSlotOpensTheCurrentLessonsFirstPageOnLaterFailuresToo) {
     CourseCopy copy;
     copy.add("Menu/lession5/jy1", "page");
+    copy.remove("Menu/lession5/kuai");
     Course c(copy.dir());
     auto& p = c.player;
     c.toList();
