@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/ScreenNeeds.h"
 #include "runtime/Stage.h"
 
 namespace host {
@@ -16,10 +17,16 @@ class Host;
 // rule reads a section from a label ("f2") and a category from a class name ("r3").
 int instanceNumber(std::string_view name);
 
-// The element placed on the screen under that name, or null with a line in the debug log.
-rt::ElementPtr find(rt::Clip& screen, std::string_view name);
-// Runs `use` with the named element when the screen has it; a missing one is logged and skipped.
-void named(rt::Clip& screen, std::string_view name, const std::function<void(rt::Element&)>& use);
+// The element under a path of instance names inside a screen or any other clip: "penmc" is a
+// child of the clip, "penmc/color_mc" a child of that child, and so on. Each name is looked up
+// among the direct children only, so a section clip's own "_prev" is "as1/_prev", never the
+// page's "_prev". Null with a line in the debug log when the clip lacks it.
+rt::ElementPtr find(rt::Clip& clip, std::string_view path);
+// The same for an element that may be absent: null without a log line.
+rt::ElementPtr findQuiet(rt::Clip& clip, std::string_view path);
+// Runs `use` with the element under that path when the clip has it; a missing one is logged and
+// skipped.
+void named(rt::Clip& clip, std::string_view path, const std::function<void(rt::Element&)>& use);
 // Attaches a click handler under a stable name; attaching it again changes nothing.
 void onClick(rt::Element& e, std::string handler, std::function<void()> fn);
 // The same, for a handler that needs to know which element was clicked.
@@ -30,6 +37,7 @@ enum class BackTarget {
     LessonList,  // ldF: the lesson menu, and every page of an activity-only lesson
     LessonMenu,  // caidanLoader: every other screen of an ordinary lesson
 };
+inline constexpr const char* kBack = "_back";
 // Wires `_back` to `backF`. Call it first in the frame action that wires a screen's controls.
 void wireBack(rt::Clip& screen, BackTarget target);
 
@@ -44,6 +52,10 @@ TabWindow tabWindow(int page, int sectionLength);
 // The tab bar of an activity page. A click on g<k> writes youxiID and loads page k.
 class TabBar {
 public:
+    static constexpr const char* kTabPrefix = "g";
+    // The tab buttons a page of that number places, as `wire` finds them.
+    static void declare(rt::ScreenNeeds& needs, int pageNumber, int sectionLength);
+
     // Wires the page's tab buttons in number order; right after the back button.
     void wire(rt::Clip& page, int pageNumber, int sectionLength);
     int youxiID = 0;  // the page's own copy of the value it last wrote

@@ -21,7 +21,7 @@ rt::ScreenNeeds SyllableIntro::needs(const SyllableIntroRow&) {
     rt::ScreenNeeds n;
     n.element({.path = "_back", .kind = rt::NeedKind::Button});
     n.element({.path = "_repeat", .kind = rt::NeedKind::Button});
-    n.element({.path = "btna", .kind = rt::NeedKind::Button, .span = {.to = kWaitFrame}});
+    n.element({.path = "btna", .kind = rt::NeedKind::Button, .span = {.from = kWaitFrame, .to = kWaitFrame}});
     // The start button's animation; the intro's first frame does without it.
     n.element({.path = "aaa", .kind = rt::NeedKind::Clip, .span = {.from = 2, .to = kWaitFrame}, .restsAtFrame1 = true});
     n.minFrames = kWaitFrame;

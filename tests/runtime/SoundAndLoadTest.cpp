@@ -116,7 +116,6 @@ TEST(Loader, UnloadStopsEverythingOfTheScreen) {
     h.stage.startDrag(*page->child("item"));
     h.ticks(1);
     EXPECT_EQ(frames, 1);
-    const int frameBefore = page->currentFrame();
     slot->unload();
     page.reset();
     h.ticks(5);
@@ -126,7 +125,6 @@ TEST(Loader, UnloadStopsEverythingOfTheScreen) {
     EXPECT_TRUE(other->ended());
     EXPECT_EQ(h.stage.dragged(), nullptr);
     EXPECT_TRUE(weakPage.expired());  // freed
-    (void)frameBefore;
 }
 
 TEST(Timer, FiresOnceAfterItsTimeUnlessItsOwnerLeft) {
