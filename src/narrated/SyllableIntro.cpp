@@ -48,7 +48,8 @@ void SyllableIntro::aFun(rt::Element& btna) {
 
 void SyllableIntro::repeatF() {
     // The animation is not on every frame of the intro; where it is absent there is nothing to rest.
-    if (rt::ClipPtr aaa = self_.childAs<rt::Clip>("aaa")) aaa->parkAt(1);
+    const rt::ElementPtr aaa = host::findQuiet(self_, "aaa");
+    if (aaa && aaa->kind() == rt::ElementKind::Clip) static_cast<rt::Clip&>(*aaa).parkAt(1);
     self_.playFrom(2);
 }
 

@@ -22,15 +22,18 @@ std::string background(ScreenBuilder& b, const std::string& name, Colour c) {
 }
 
 void titleBanner(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, Colour c, int from, int to) {
-    Shape banner;
-    banner.rect(-300, -34, 600, 68, {.fill = c.hex(), .stroke = c.darker(0.3).hex(), .strokeWidth = 3}, 34);
-    Place p{.pose = {.x = 512, .y = 48}, .from = from, .to = to};
-    t.place(b.shape("TitleBanner", banner), p);
-    const FittedText title = fitText(lesson.title, 540, 56, 40, true, 1);
-    Content text = centredText(b, "TitleText", title.text, 512, 48, 560, {.size = title.size, .bold = true, .color = "#ffffff"});
-    text.place.from = from;
-    text.place.to = to;
-    t.place(text.symbol, text.place);
+    // Scenes place the same banner again; its symbols are made once.
+    if (!b.has("TitleBanner")) {
+        Shape banner;
+        banner.rect(-300, -34, 600, 68, {.fill = c.hex(), .stroke = c.darker(0.3).hex(), .strokeWidth = 3}, 34);
+        Timeline inner;
+        inner.place(b.shape("TitleBannerShape", banner), 0, 0);
+        const FittedText title = fitText(lesson.title, 540, 56, 40, true, 1);
+        const Content text = centredText(b, "TitleText", title.text, 0, 0, 560, {.size = title.size, .bold = true, .color = "#ffffff"});
+        inner.place(text.symbol, text.place);
+        b.clip("TitleBanner", inner);
+    }
+    t.place("TitleBanner", Place{.pose = {.x = 512, .y = 48}, .from = from, .to = to});
 }
 
 Shape glyph(Glyph g, double size, Colour c) {
@@ -88,6 +91,7 @@ Shape glyph(Glyph g, double size, Colour c) {
 }
 
 std::string controlButton(ScreenBuilder& b, const std::string& name, Glyph g, Colour c, double size) {
+    if (b.has(name)) return name;  // placed again in another scene
     const Content mark{b.shape(name + "Glyph", glyph(g, size * 0.5, palette::white)), {}};
     return pushButton(b, name, {.width = size, .height = size, .radius = size / 2, .colour = c}, {mark});
 }
