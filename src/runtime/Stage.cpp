@@ -7,13 +7,10 @@ namespace rt {
 
 namespace {
 
-// Every element of the tree, parents before children; a snapshot that later changes cannot break.
-void collect(const ElementPtr& e, std::vector<std::weak_ptr<Element>>& out, bool clipsOnly) {
-    if (!clipsOnly || e->kind() == ElementKind::Clip) out.push_back(e);
-    if (auto* c = dynamic_cast<Container*>(e.get())) {
-        for (const auto& child : c->children()) collect(child, out, clipsOnly);
-    }
+bool advances(const Element& e) {
+    return e.kind() == ElementKind::Clip && !e.disposed() && static_cast<const Clip&>(e).playing();
 }
+bool hasFrameWork(const Element& e) { return e.hasFrameHandlers(); }
 
 }  // namespace
 
@@ -25,7 +22,9 @@ Stage::Stage(const StageOptions& o)
       registry_(*o.registry),
       sounds_(*o.sound, *o.log),
       loader_(*this),
-      root_(Layer::create("root")) {
+      root_(Layer::create("root")),
+      advancing_(1, advances),
+      framed_(2, hasFrameWork) {
     root_->stage_ = this;
     sounds_.useScopes(&scopes_);
 }
@@ -55,19 +54,13 @@ void Stage::tick(double elapsedMs) {
     ++ticks_;
     nowMs_ += elapsedMs;
 
-    std::vector<std::weak_ptr<Element>> clips;
-    collect(root_, clips, true);
-    for (const auto& w : clips) {
-        auto e = w.lock();
-        if (e && e->stage() == this) static_cast<Clip&>(*e).advance();
-    }
-
-    std::vector<std::weak_ptr<Element>> all;
-    collect(root_, all, false);
-    for (const auto& w : all) {
-        auto e = w.lock();
-        if (e && e->hasFrameHandlers() && e->stage() == this) e->runFrameHandlers();
-    }
+    // Parents before children, in tree order: a parent's frame action may start its children.
+    advancing_.pass(*this, [this](Element& e) {
+        if (e.stage() == this) static_cast<Clip&>(e).advance();
+    });
+    framed_.pass(*this, [this](Element& e) {
+        if (e.hasFrameHandlers() && e.stage() == this) e.runFrameHandlers();
+    });
 
     // Frame times add up with rounding, hence the small allowance.
     for (auto& t : takeIf(timers_, [this](const Timer& timer) { return timer.due <= nowMs_ + 1e-6; })) {
@@ -93,7 +86,9 @@ ElementPtr Stage::pick(Point p) const {
                 Element& e = **it;
                 if (!e.visible() || !e.pointerHits() || e.isMask()) continue;
                 // A subtree of nothing but layers and lines takes no hits and is never entered.
-                if (const auto* box = dynamic_cast<const Container*>(&e); box && box->hitContent() == 0) continue;
+                const bool holds = e.kind() == ElementKind::Clip || e.kind() == ElementKind::Layer ||
+                                   e.kind() == ElementKind::Slot;
+                if (holds && static_cast<const Container&>(e).hitContent() == 0) continue;
                 if (auto m = e.mask(); m && !m->hitsDrawn(m->stageToLocal(p))) continue;
                 switch (e.kind()) {
                     case ElementKind::Button:
@@ -156,13 +151,18 @@ ElementPtr Stage::dispatchCaptured(PointerEventType type, Point p) {
     return chain.front();
 }
 
+void Stage::dropEnded() {
+    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    std::erase_if(timers_, [](const Timer& t) { return ended(t.scope); });
+}
+
 bool Stage::listenerGone(const Listener& l) const {
     auto owner = l.owner.lock();
     return !owner || owner->disposed() || owner->stage() != this || ended(l.scope);
 }
 
 void Stage::hearListeners(PointerEventType type, const ElementPtr& target, Point p) {
-    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    dropEnded();
     std::vector<std::uint64_t> ids;
     for (const auto& l : listeners_)
         if (l.type == type) ids.push_back(l.id);
@@ -193,7 +193,7 @@ bool Stage::listenPointer(const Element& owner, PointerEventType type, std::stri
         log_.line("listenPointer " + handler + ": '" + owner.name() + "' is not on the stage");
         return false;
     }
-    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    dropEnded();
     for (const auto& l : listeners_)
         if (l.owner.lock().get() == &owner && l.type == type && l.name == handler) return false;
     auto self = std::const_pointer_cast<Element>(owner.shared_from_this());
@@ -289,6 +289,24 @@ void Stage::pointerLeft(const Element& e) {
         hovered_.reset();
     }
     if (auto under = under_.lock(); under && within(under)) under_.reset();
+}
+
+void Stage::listForTicks(Element& e) {
+    if (advances(e)) advancing_.add(e, true);
+    if (hasFrameWork(e)) framed_.add(e, true);
+}
+
+void Stage::listSubtreeForTicks(Element& e) {
+    if (advances(e)) advancing_.add(e, false);
+    if (hasFrameWork(e)) framed_.add(e, false);
+    if (auto* c = dynamic_cast<Container*>(&e)) {
+        for (const auto& child : c->children()) listSubtreeForTicks(*child);
+    }
+}
+
+void Stage::treeChanged() {
+    advancing_.orderChanged();
+    framed_.orderChanged();
 }
 
 void Stage::startDrag(Element& e) {

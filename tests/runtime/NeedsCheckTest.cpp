@@ -86,6 +86,8 @@ TEST(NeedsCheck, NestedPathsGoThroughClipTimelines) {
         {"not inside", element({.path = "pen/brush"}), {"pen/brush is not placed"}},
         {"through a button", element({.path = "key/up"}), {"key/up cannot be reached: key is a button, not a clip"}},
         {"through a missing clip", element({.path = "ghost/x"}), {"ghost/x cannot be reached: ghost is not placed"}},
+        {"an empty name", element({.path = "pen/"}), {"\"pen/\" is not a path of instance names"}},
+        {"no name", element({}), {"\"\" is not a path of instance names"}},
     });
 }
 
