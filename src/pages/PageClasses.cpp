@@ -1,11 +1,19 @@
 #include "pages/PageClasses.h"
 
+#include "pages/ColouringPages.h"
+#include "pages/FreeArrangingPages.h"
+#include "pages/JudgedDragPages.h"
+#include "pages/RingPage.h"
 #include "pages/StaticPages.h"
 
 namespace pages {
 
 void registerClasses(rt::Registry& registry) {
     registerStaticPages(registry);
+    registerRingPages(registry);
+    registerFreeArrangingPages(registry);
+    registerJudgedDragPages(registry);
+    registerColouringPages(registry);
 }
 
 }  // namespace pages

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "ActivityPages.h"
 #include "NavigationScreens.h"
 #include "course/CourseTable.h"
 
@@ -20,6 +21,7 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Activity, activityPage},
 };
 
 LessonScreenWriter writerFor(course::ScreenKind kind) {
