@@ -16,18 +16,53 @@ int instanceNumber(std::string_view name) {
     return value;
 }
 
-rt::ElementPtr find(rt::Clip& screen, std::string_view name) {
-    rt::ElementPtr e = screen.child(name);
+namespace {
+
+// Walks the path one name at a time; on a miss, `missing` says which name was not found where.
+rt::ElementPtr lookUp(rt::Clip& clip, std::string_view path, std::string* missing) {
+    constexpr auto npos = std::string_view::npos;
+    rt::ElementPtr at = clip.shared_from_this();
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', begin);
+        const std::string_view name = path.substr(begin, slash == npos ? npos : slash - begin);
+        auto* holder = dynamic_cast<rt::Container*>(at.get());
+        at = holder && !name.empty() ? holder->child(name) : nullptr;
+        if (!at) {
+            if (missing && begin > 0)
+                *missing = " (\"" + std::string(path.substr(0, begin - 1)) + "\" has no \"" + std::string(name) + "\")";
+            return nullptr;
+        }
+        if (slash == npos) return at;
+        begin = slash + 1;
+    }
+}
+
+}  // namespace
+
+rt::ElementPtr find(rt::Clip& clip, std::string_view path) {
+    std::string missing;
+    rt::ElementPtr e = lookUp(clip, path, &missing);
     if (!e) {
-        if (rt::Stage* s = screen.stage())
-            s->log().line(screen.className() + ": no element \"" + std::string(name) + "\" on frame " +
-                          std::to_string(screen.currentFrame()));
+        if (rt::Stage* s = clip.stage()) {
+            // A clip inside a screen is named with its screen, so the line says which file lacks it.
+            std::string where = clip.className();
+            if (!clip.isScreen()) {
+                const rt::Clip* screen = clip.screen();
+                where = (screen ? screen->className() + " " : std::string{}) + "clip \"" + clip.name() + "\" (" +
+                        clip.className() + ")";
+            }
+            s->log().line(where + ": no element \"" + std::string(path) + "\" on frame " +
+                          std::to_string(clip.currentFrame()) + missing);
+        }
     }
     return e;
 }
 
-void named(rt::Clip& screen, std::string_view name, const std::function<void(rt::Element&)>& use) {
-    if (rt::ElementPtr e = find(screen, name)) use(*e);
+rt::ElementPtr findQuiet(rt::Clip& clip, std::string_view path) { return lookUp(clip, path, nullptr); }
+
+void named(rt::Clip& clip, std::string_view path, const std::function<void(rt::Element&)>& use) {
+    if (rt::ElementPtr e = find(clip, path)) use(*e);
 }
 
 void onClick(rt::Element& e, std::string handler, std::function<void()> fn) {

@@ -16,10 +16,16 @@ class Host;
 // rule reads a section from a label ("f2") and a category from a class name ("r3").
 int instanceNumber(std::string_view name);
 
-// The element placed on the screen under that name, or null with a line in the debug log.
-rt::ElementPtr find(rt::Clip& screen, std::string_view name);
-// Runs `use` with the named element when the screen has it; a missing one is logged and skipped.
-void named(rt::Clip& screen, std::string_view name, const std::function<void(rt::Element&)>& use);
+// The element under a path of instance names inside a screen or any other clip: "penmc" is a
+// child of the clip, "penmc/color_mc" a child of that child, and so on. Each name is looked up
+// among the direct children only, so a section clip's own "_prev" is "as1/_prev", never the
+// page's "_prev". Null with a line in the debug log when the clip lacks it.
+rt::ElementPtr find(rt::Clip& clip, std::string_view path);
+// The same for an element that may be absent: null without a log line.
+rt::ElementPtr findQuiet(rt::Clip& clip, std::string_view path);
+// Runs `use` with the element under that path when the clip has it; a missing one is logged and
+// skipped.
+void named(rt::Clip& clip, std::string_view path, const std::function<void(rt::Element&)>& use);
 // Attaches a click handler under a stable name; attaching it again changes nothing.
 void onClick(rt::Element& e, std::string handler, std::function<void()> fn);
 // The same, for a handler that needs to know which element was clicked.

@@ -33,6 +33,7 @@ Key keyAt(const PlacementDef& p, int frame) {
 }  // namespace
 
 std::string FrameRef::describe() const {
+    if (wholeTimeline) return "screen frame " + std::to_string(frame);
     std::string out = label.empty() ? std::to_string(frame) : "\"" + label + "\"";
     if (!scene.empty()) out += " of " + scene;
     return out;
@@ -76,7 +77,7 @@ ClipPtr Clip::create(DocumentPtr doc, const TimelineDef& timeline, std::string c
     c->registry_ = registry;
     c->instances_.resize(timeline.placements.size());
     std::vector<ClipPtr> fresh;
-    c->syncPlacements(1, fresh);  // inner clips start when this one starts
+    c->syncPlacements(1, false, fresh);  // inner clips start when this one starts
     return c;
 }
 
@@ -99,6 +100,7 @@ void Clip::start() {
         }
         if (bind) code_ = (*bind)(*this);
     }
+    noteEntry();
     runFrameEffects(current_);
 }
 
@@ -125,6 +127,10 @@ std::string Clip::currentLabel() const {
 }
 
 std::optional<int> Clip::resolve(const FrameRef& target) const {
+    if (target.wholeTimeline) {
+        if (target.frame < 1 || target.frame > totalFrames()) return std::nullopt;
+        return target.frame;
+    }
     const SceneDef* scene = &sceneAt(current_);
     if (!target.scene.empty()) {
         scene = nullptr;
@@ -145,6 +151,13 @@ std::optional<int> Clip::resolve(const FrameRef& target) const {
     return std::nullopt;
 }
 
+void Clip::setPlaying(bool on) {
+    const bool started = on && !playing_;
+    playing_ = on;
+    if (!started) return;
+    if (Stage* s = stage()) s->listForTicks(*this);
+}
+
 bool Clip::jump(const FrameRef& target, bool play) {
     const auto frame = resolve(target);
     Stage* s = stage();
@@ -152,7 +165,7 @@ bool Clip::jump(const FrameRef& target, bool play) {
         if (s) s->log().line(className() + " '" + name() + "': no frame " + target.describe());
         return false;
     }
-    playing_ = play;
+    setPlaying(play);
     if (s && s->tracing())
         s->trace("clip " + describeForTrace() + (play ? " plays from " : " parks at ") + std::to_string(*frame));
     enterFrame(*frame);
@@ -173,8 +186,13 @@ std::string Clip::describeForTrace() const {
     return (name().empty() ? std::string("(") + className() + ")" : name()) + (isScreen() ? " [screen]" : "");
 }
 
+void Clip::noteEntry() {
+    if (Stage* s = stage()) enteredOnTick_ = s->tickCount();
+}
+
 void Clip::advance() {
     if (!playing_ || disposed()) return;
+    if (Stage* s = stage(); s && enteredOnTick_ == s->tickCount()) return;
     enterFrame(current_ >= totalFrames() ? 1 : current_ + 1);
 }
 
@@ -186,9 +204,11 @@ void Clip::enterFrame(int frame) {
         return;
     }
     ++jumpDepth_;
+    const bool newScene = &sceneAt(frame) != &sceneAt(current_);
     current_ = frame;
+    noteEntry();
     std::vector<ClipPtr> fresh;
-    syncPlacements(frame, fresh);
+    syncPlacements(frame, newScene, fresh);
     touch();
     for (const auto& c : fresh) {
         if (c->parent() == this) c->start();
@@ -209,9 +229,9 @@ void Clip::runFrameEffects(int frame) {
         if (c.frame != frame) continue;
         switch (c.kind) {
             case CommandDef::Kind::Stop: playing_ = false; break;
-            case CommandDef::Kind::Play: playing_ = true; break;
+            case CommandDef::Kind::Play: setPlaying(true); break;
             case CommandDef::Kind::GotoAndStop: playing_ = false; enterFrame(c.target); break;
-            case CommandDef::Kind::GotoAndPlay: playing_ = true; enterFrame(c.target); break;
+            case CommandDef::Kind::GotoAndPlay: setPlaying(true); enterFrame(c.target); break;
         }
         if (!stillHere()) return;
     }
@@ -229,23 +249,27 @@ void Clip::runFrameEffects(int frame) {
 
 void Clip::applyKeys(Element& e, const PlacementDef& p, int frame) const { e.setAuthoredTransform(keyAt(p, frame)); }
 
-void Clip::syncPlacements(int frame, std::vector<ClipPtr>& fresh) {
+void Clip::syncPlacements(int frame, bool newScene, std::vector<ClipPtr>& fresh) {
     const auto& placements = timeline_->placements;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const PlacementDef& p = placements[i];
         const bool inSpan = frame >= p.from && frame <= p.to;
-        ElementPtr live = instances_[i].lock();
-        const bool here = live && live->parent() == this;
-        if (!inSpan) {
-            if (here) {
+        Instance& slot = instances_[i];
+        ElementPtr live = slot.element.lock();
+        // Still the timeline's: code has neither removed it nor moved it elsewhere.
+        const bool ours = live && live->parent() == this && live->placement() == static_cast<int>(i);
+        if (!inSpan || newScene) {
+            // Leaving the span, or entering a scene, ends this instance; a new scene makes a fresh one.
+            if (ours) {
                 live->dispose();
                 removeChild(*live);
             }
-            instances_[i].reset();
-            continue;
+            slot = {};
+            if (!inSpan) continue;
         }
-        if (live) {
-            if (here && p.keys.size() > 1 && !live->movedByCode()) applyKeys(*live, p, frame);
+        if (slot.made) {
+            // An instance that code removed stays away until its span is entered anew.
+            if (ours && p.keys.size() > 1 && !live->movedByCode()) applyKeys(*live, p, frame);
             continue;
         }
         const SymbolDef* sym = document() ? document()->symbol(p.symbol) : nullptr;
@@ -262,7 +286,7 @@ void Clip::syncPlacements(int frame, std::vector<ClipPtr>& fresh) {
             if (kids[k]->placement() >= 0 && kids[k]->placement() < static_cast<int>(i)) at = k + 1;
         }
         addChildAt(e, at);
-        instances_[i] = e;
+        slot = {e, true};
         if (e->kind() == ElementKind::Clip) fresh.push_back(std::static_pointer_cast<Clip>(e));
         if (e->kind() == ElementKind::Button && started_) static_cast<Button&>(*e).start();
     }

@@ -12,17 +12,20 @@ namespace rt {
 class Registry;
 
 // A frame to jump to: a number or a label, optionally inside a named scene. A number counts from
-// the first frame of its scene (of the current scene when none is named).
+// the first frame of its scene (of the current scene when none is named); a screen frame counts
+// over the whole timeline, whatever scene holds it.
 struct FrameRef {
     int frame = 0;
     std::string label;
     std::string scene;
+    bool wholeTimeline = false;
 
     FrameRef(int f) : frame(f) {}  // NOLINT: a frame number reads naturally
     FrameRef(const char* l) : label(l) {}  // NOLINT
     FrameRef(std::string l) : label(std::move(l)) {}  // NOLINT
     static FrameRef in(std::string sceneName, int f) { FrameRef r(f); r.scene = std::move(sceneName); return r; }
     static FrameRef in(std::string sceneName, std::string l) { FrameRef r(std::move(l)); r.scene = std::move(sceneName); return r; }
+    static FrameRef screenFrame(int f) { FrameRef r(f); r.wholeTimeline = true; return r; }
     std::string describe() const;
 };
 
@@ -52,7 +55,7 @@ public:
     bool playing() const { return playing_; }
     const TimelineDef& timeline() const { return *timeline_; }
 
-    void play() { playing_ = true; }
+    void play() { setPlaying(true); }
     void stop() { playing_ = false; }
     // Jumps; the target frame is entered before the call returns. False (and a log line) when the
     // frame or label does not exist.
@@ -63,7 +66,9 @@ public:
     // Code that runs every time the playhead enters the frame; a name attached twice runs once.
     bool addFrameAction(const FrameRef& at, std::string name, std::function<void()> fn);
 
-    // One tick: a playing clip moves to its next frame, from the last back to frame 1.
+    // One tick: a playing clip moves to its next frame, from the last back to frame 1. A clip that
+    // entered a frame earlier in the same tick (a jump made by its parent's frame action, or a
+    // fresh start) stays there, so that frame is drawn before it moves on.
     void advance();
 
     bool isScreen() const { return isScreen_; }
@@ -83,9 +88,12 @@ protected:
     Clip() : Container(ElementKind::Clip) {}
 
 private:
+    void setPlaying(bool on);
     bool jump(const FrameRef& target, bool play);
     void enterFrame(int frame);
-    void syncPlacements(int frame, std::vector<std::shared_ptr<Clip>>& fresh);
+    void noteEntry();
+    // Makes the placements of `frame` exist; entering a new scene makes every one of them fresh.
+    void syncPlacements(int frame, bool newScene, std::vector<std::shared_ptr<Clip>>& fresh);
     void applyKeys(Element& e, const PlacementDef& p, int frame) const;
     void runFrameEffects(int frame);
     const SceneDef& sceneAt(int frame) const;
@@ -99,8 +107,13 @@ private:
     bool isScreen_ = false;
     bool handMode_ = false;
     int jumpDepth_ = 0;
+    std::uint64_t enteredOnTick_ = 0;  // the stage's tick count when the playhead last entered a frame
     std::uint64_t entries_ = 0;  // counts frame entries, so a jump inside a frame action ends that frame's run
-    std::vector<std::weak_ptr<Element>> instances_;  // per placement
+    struct Instance {
+        std::weak_ptr<Element> element;
+        bool made = false;  // an instance was made on entering the span, even if code removed it since
+    };
+    std::vector<Instance> instances_;  // per placement
     std::map<int, HandlerList<>> actions_;
 };
 

@@ -148,7 +148,9 @@ void Element::dispatch(const PointerEvent& e) const { handlers(e.type).run(e); }
 
 bool Element::onFrame(std::string handler, std::function<void()> fn) {
     if (disposed_) return false;
-    return frameHandlers_.add(std::move(handler), std::move(fn));
+    if (!frameHandlers_.add(std::move(handler), std::move(fn))) return false;
+    if (Stage* s = stage()) s->listForTicks(*this);
+    return true;
 }
 
 bool Element::offFrame(std::string_view handler) { return frameHandlers_.remove(handler); }

@@ -21,11 +21,6 @@ public:
     std::shared_ptr<T> get(std::string_view name) {
         return std::dynamic_pointer_cast<T>(screen().child(name));
     }
-    // Parks a clip at a frame counted over its whole timeline.
-    static void parkAtScreenFrame(rt::Clip& c, int frame) {
-        for (const auto& sc : c.timeline().scenes)
-            if (frame >= sc.first && frame < sc.first + sc.count) c.parkAt(rt::FrameRef::in(sc.name, frame - sc.first + 1));
-    }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) stage.tick();
     }

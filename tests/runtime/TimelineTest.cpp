@@ -42,7 +42,7 @@ TEST(Timeline, ResolvesFramesAndLabelsWithinScenes) {
         {1, "nowhere", std::nullopt},
     };
     for (const auto& c : cases) {
-        Harness::parkAtScreenFrame(s, c.standOn);
+        s.parkAt(rt::FrameRef::screenFrame(c.standOn));
         EXPECT_EQ(s.resolve(c.ref), c.frame) << c.ref.describe() << " from frame " << c.standOn;
     }
 }
@@ -53,7 +53,7 @@ TEST(Timeline, LabelInForceIsTheNearestBeforeWithinTheScene) {
     const std::pair<int, const char*> cases[] = {{1, "f1"}, {2, "f1"}, {3, "f2"}, {5, "f2"},
                                                  {6, ""},   {7, "q"},  {8, "q"},  {10, "f1"}};
     for (const auto& [frame, label] : cases) {
-        Harness::parkAtScreenFrame(s, frame);
+        s.parkAt(rt::FrameRef::screenFrame(frame));
         EXPECT_EQ(s.currentFrame(), frame);
         EXPECT_EQ(s.currentLabel(), label) << "frame " << frame;
     }
@@ -205,4 +205,107 @@ TEST(Timeline, ChainedJumpsWithoutEndStopInsteadOfOverflowing) {
     s.addFrameAction(3, "toTwo", [&] { s.parkAt(2); });
     s.parkAt(2);
     EXPECT_TRUE(h.log.contains("jumps chain without end"));
+}
+
+TEST(Timeline, ChildPlayedFromItsParentsFrameActionShowsThatFrameBeforeMovingOn) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    auto anim = h.get<rt::Clip>("anim");
+    ASSERT_TRUE(anim);
+    ASSERT_FALSE(anim->playing());  // rests at frame 1 by its authored stop
+    int second = 0;
+    anim->addFrameAction(2, "count", [&] { ++second; });
+    s.addFrameAction(2, "start", [&] { anim->playFrom(2); });
+    h.ticks(1);  // the screen enters frame 2, whose action plays anim from 2
+    EXPECT_EQ(anim->currentFrame(), 2);
+    EXPECT_EQ(second, 1);
+    h.ticks(1);
+    EXPECT_EQ(anim->currentFrame(), 3);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(Timeline, ScreenFrameJumpsCountOverTheWholeTimeline) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    struct Case {
+        int standOn, screenFrame;
+        const char* scene;
+        int sceneFrame;
+    };
+    const Case cases[] = {
+        {8, 1, "scene1", 1}, {8, 3, "scene1", 3}, {8, 5, "scene1", 5},
+        {2, 6, "scene2", 1}, {2, 9, "scene2", 4}, {2, 10, "scene2", 5},
+    };
+    for (const auto& c : cases) {
+        s.parkAt(rt::FrameRef::screenFrame(c.standOn));
+        ASSERT_TRUE(s.parkAt(rt::FrameRef::screenFrame(c.screenFrame)));
+        EXPECT_EQ(s.currentFrame(), c.screenFrame);
+        EXPECT_EQ(s.currentScene(), c.scene) << "screen frame " << c.screenFrame;
+        EXPECT_EQ(s.sceneFrame(), c.sceneFrame) << "screen frame " << c.screenFrame;
+    }
+    // Frame actions and playing on take screen frames too.
+    int entered = 0;
+    ASSERT_TRUE(s.addFrameAction(rt::FrameRef::screenFrame(8), "eight", [&] { ++entered; }));
+    ASSERT_TRUE(s.playFrom(rt::FrameRef::screenFrame(7)));
+    h.ticks(1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(s.sceneFrame(), 3);
+    // Outside the timeline: logged, and the playhead stays.
+    for (int f : {0, 11, -3}) {
+        EXPECT_EQ(s.resolve(rt::FrameRef::screenFrame(f)), std::nullopt) << f;
+        EXPECT_FALSE(s.parkAt(rt::FrameRef::screenFrame(f)));
+        EXPECT_EQ(s.currentFrame(), 8);
+    }
+    EXPECT_TRUE(h.log.contains("no frame screen frame 11"));
+}
+
+TEST(Timeline, APlacementSpanningTwoScenesIsMadeAnewInTheNextScene) {
+    Harness h;
+    rt::Clip& s = h.screen();
+    auto anim = h.get<rt::Clip>("anim");  // placed on every frame of both scenes
+    ASSERT_TRUE(anim);
+    anim->on(rt::PointerEventType::Click, "probe", [](const rt::PointerEvent&) {});
+    anim->parkAt(3);
+    s.playFrom(4);  // within the scene: the same instance
+    EXPECT_EQ(h.get("anim"), anim);
+    h.ticks(2);  // plays on into scene2
+    ASSERT_EQ(s.currentScene(), "scene2");
+    auto fresh = h.get<rt::Clip>("anim");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, anim);
+    EXPECT_EQ(anim->parent(), nullptr);
+    EXPECT_FALSE(fresh->hasHandler(rt::PointerEventType::Click, "probe"));
+    EXPECT_EQ(fresh->currentFrame(), 1);
+    // Back into scene1 by a jump: made anew again, still below what was placed above it.
+    s.parkAt(rt::FrameRef::in("scene1", 5));
+    EXPECT_NE(h.get("anim"), fresh);
+    EXPECT_LT(s.indexOf(*h.get("moving")), s.indexOf(*h.get("anim")));
+}
+
+TEST(Timeline, APlacementRemovedByCodeStaysAwayUntilItsSpanIsEnteredAnew) {
+    // Whether code keeps the removed element, drops it, or puts it back on the screen itself.
+    enum class Then { Hold, Drop, PutBack };
+    for (Then then : {Then::Hold, Then::Drop, Then::PutBack}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Harness h;
+        rt::Clip& s = h.screen();
+        s.parkAt(2);
+        rt::ElementPtr box = s.removeChild(*h.get("box"));
+        ASSERT_TRUE(box);
+        if (then == Then::Drop) box.reset();
+        if (then == Then::PutBack) s.addChild(box);
+        const rt::Element* kept = box.get();
+        s.play();
+        h.ticks(1);  // frame 3, still inside the span 2..4
+        s.parkAt(4);
+        EXPECT_EQ(h.get("box").get(), then == Then::PutBack ? kept : nullptr);
+        s.parkAt(5);  // the span is left: a put-back element is code's now and stays
+        EXPECT_EQ(h.get("box").get(), then == Then::PutBack ? kept : nullptr);
+        s.parkAt(2);  // entered anew: a fresh instance beside whatever code kept
+        rt::ElementPtr fresh;
+        for (const auto& c : s.children())
+            if (c->name() == "box" && c.get() != kept) fresh = c;
+        ASSERT_TRUE(fresh);
+        EXPECT_GE(fresh->placement(), 0);
+    }
 }
