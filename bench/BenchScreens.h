@@ -5,9 +5,21 @@
 #include <vector>
 
 #include "runtime/Layer.h"
+#include "runtime/Registry.h"
 #include "runtime/ScreenDocument.h"
+#include "runtime/SoundSystem.h"
+#include "runtime/Stage.h"
 
 namespace bench {
+
+// A stage with no screen files, simulated sound and no classes, for screens built in code.
+struct StageFixture {
+    rt::DebugLog log;
+    rt::RecordingWindow window;
+    rt::SimulatedSoundSystem sound;
+    rt::Registry registry;
+    rt::Stage stage{{std::filesystem::temp_directory_path(), &sound, &window, &log, &registry}};
+};
 
 struct BuiltScreen {
     std::shared_ptr<rt::ScreenDocument> doc;

@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_BENCH=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAYROOM_TESTS=OFF -DPLAYROOM_BENCH=OFF >/dev/null
 cmake --build build --target pinyin-playroom course
 exec build/playroom/pinyin-playroom

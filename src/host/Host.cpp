@@ -11,6 +11,14 @@ constexpr double kSplashMs = 2000;
 const char* const kSlotNames[] = {"ld", "ld1", "ld2"};
 }  // namespace
 
+rt::ScreenNeeds Host::needs() {
+    rt::ScreenNeeds n;
+    n.maxFrames = 1;
+    for (const char* clip : {kLogo, kLoaderMc, kJiaobiao}) n.element({.path = clip, .kind = rt::NeedKind::Clip});
+    for (const char* button : {kNormal, kFull, kExit}) n.element({.path = button, .kind = rt::NeedKind::Button});
+    return n;
+}
+
 Host::Host(rt::Clip& self) : self_(self) {
     self_.addFrameAction(1, "startUp", [this] { startUp(); });
 }
@@ -34,12 +42,12 @@ void Host::startUp() {
     rt::Stage* s = stage();
     if (!s) return;
     s->window().setFullScreen(true);
-    named(self_, "_normal", [this](rt::Element& e) { onClick(e, "scaleF", [this] { scaleF(); }); });
-    named(self_, "_full", [this](rt::Element& e) { onClick(e, "fullF", [this] { fullF(); }); });
-    named(self_, "_exit", [this](rt::Element& e) { onClick(e, "exitF", [this] { exitF(); }); });
-    loaderMc = find(self_, "loaderMc");
-    logo = find(self_, "logo");
-    jiaobiao = find(self_, "jiaobiao");
+    named(self_, kNormal, [this](rt::Element& e) { onClick(e, "scaleF", [this] { scaleF(); }); });
+    named(self_, kFull, [this](rt::Element& e) { onClick(e, "fullF", [this] { fullF(); }); });
+    named(self_, kExit, [this](rt::Element& e) { onClick(e, "exitF", [this] { exitF(); }); });
+    loaderMc = find(self_, kLoaderMc);
+    logo = find(self_, kLogo);
+    jiaobiao = find(self_, kJiaobiao);
     for (int i = 0; i < 3; ++i) slots_[static_cast<std::size_t>(i)] = rt::LoaderSlot::create(kSlotNames[i]);
     // From bottom to top: ld2, ld1, ld, then the indicator.
     if (loaderMc) {

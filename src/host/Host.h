@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/ScreenNeeds.h"
 #include "runtime/Stage.h"
 
 namespace host {
@@ -12,6 +13,16 @@ namespace host {
 // it as the parent of their slot, write a navigation value and call one load operation.
 class Host : public rt::ClipCode {
 public:
+    static constexpr const char* kClass = "start";
+    // The elements the start screen's file places on its single frame.
+    static constexpr const char* kLoaderMc = "loaderMc";
+    static constexpr const char* kLogo = "logo";
+    static constexpr const char* kJiaobiao = "jiaobiao";
+    static constexpr const char* kNormal = "_normal";
+    static constexpr const char* kFull = "_full";
+    static constexpr const char* kExit = "_exit";
+    static rt::ScreenNeeds needs();
+
     explicit Host(rt::Clip& self);
 
     // Navigation values: start at 0, keep the value last written, read only while a path is built.

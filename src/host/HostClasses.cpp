@@ -13,10 +13,10 @@ rt::Binder bind() {
 }  // namespace
 
 void registerClasses(rt::Registry& registry) {
-    registry.addScreen("start", bind<Host>());
-    registry.addScreen("face", bind<CoverScreen>());
-    registry.addScreen("menu", bind<LessonList>());
-    registry.addScreen("caidan", bind<LessonMenu>());
+    registry.addScreen(Host::kClass, bind<Host>(), Host::needs());
+    registry.addScreen(CoverScreen::kClass, bind<CoverScreen>(), CoverScreen::needs());
+    registry.addScreen(LessonList::kClass, bind<LessonList>(), LessonList::needs());
+    registry.addScreen(LessonMenu::kClass, bind<LessonMenu>(), LessonMenu::needs());
 }
 
 }  // namespace host

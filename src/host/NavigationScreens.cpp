@@ -5,14 +5,11 @@
 
 namespace host {
 
-namespace {
-constexpr int kLessons = 30;
-constexpr int kLessonParts = 5;
-}  // namespace
+rt::ScreenNeeds CoverScreen::needs() { return rt::ScreenNeeds().element({.path = kMenu, .kind = rt::NeedKind::Clip}); }
 
 CoverScreen::CoverScreen(rt::Clip& self) : self_(self) {
     self_.addFrameAction(1, "wire", [this] {
-        named(self_, "_menu", [this](rt::Element& e) { onClick(e, "aFun", [this] { aFun(); }); });
+        named(self_, kMenu, [this](rt::Element& e) { onClick(e, "aFun", [this] { aFun(); }); });
     });
 }
 
@@ -20,15 +17,21 @@ void CoverScreen::aFun() {
     if (Host* host = Host::of(self_)) host->menuLoader();
 }
 
+rt::ScreenNeeds LessonList::needs() {
+    return rt::ScreenNeeds()
+        .numbered(kLessonPrefix, 1, kLessons, {.kind = rt::NeedKind::Button})
+        .element({.path = kExit, .kind = rt::NeedKind::Button});
+}
+
 LessonList::LessonList(rt::Clip& self) : self_(self) {
     self_.addFrameAction(1, "wire", [this] {
-        named(self_, "_exit", [this](rt::Element& e) {
+        named(self_, kExit, [this](rt::Element& e) {
             onClick(e, "exitF", [this] {
                 if (rt::Stage* s = self_.stage()) s->window().quit();
             });
         });
         for (int k = 1; k <= kLessons; ++k) {
-            named(self_, "a" + std::to_string(k), [this](rt::Element& e) {
+            named(self_, kLessonPrefix + std::to_string(k), [this](rt::Element& e) {
                 onClickOf(e, "aFun", [this](rt::Element& button) { aFun(button); });
             });
         }
@@ -43,11 +46,17 @@ void LessonList::aFun(rt::Element& button) {
     host->caidanLoader();
 }
 
+rt::ScreenNeeds LessonMenu::needs() {
+    return rt::ScreenNeeds()
+        .element({.path = kBack, .kind = rt::NeedKind::Clip})
+        .numbered(kPartPrefix, 1, kLessonParts, {.kind = rt::NeedKind::Clip});
+}
+
 LessonMenu::LessonMenu(rt::Clip& self) : self_(self) {
     self_.addFrameAction(1, "wire", [this] {
         wireBack(self_, BackTarget::LessonList);
         for (int k = 1; k <= kLessonParts; ++k) {
-            named(self_, "a" + std::to_string(k), [this](rt::Element& e) {
+            named(self_, kPartPrefix + std::to_string(k), [this](rt::Element& e) {
                 onClickOf(e, "aFun", [this](rt::Element& part) { aFun(part); });
             });
         }

@@ -77,7 +77,7 @@ void onClickOf(rt::Element& e, std::string handler, std::function<void(rt::Eleme
 }
 
 void wireBack(rt::Clip& screen, BackTarget target) {
-    named(screen, "_back", [&screen, target](rt::Element& back) {
+    named(screen, kBack, [&screen, target](rt::Element& back) {
         onClick(back, "backF", [&screen, target] {
             Host* host = Host::of(screen);
             if (!host) return;
@@ -95,13 +95,18 @@ TabWindow tabWindow(int page, int sectionLength) {
     return {page - 1, std::min(page + 1, std::max(page, sectionLength))};
 }
 
+void TabBar::declare(rt::ScreenNeeds& needs, int pageNumber, int sectionLength) {
+    const TabWindow w = tabWindow(pageNumber, sectionLength);
+    needs.numbered(kTabPrefix, w.first, w.last, {.kind = rt::NeedKind::Button});
+}
+
 void TabBar::wire(rt::Clip& page, int pageNumber, int sectionLength) {
     wire(page, tabWindow(pageNumber, sectionLength));
 }
 
 void TabBar::wire(rt::Clip& page, TabWindow w) {
     for (int k = w.first; k <= w.last; ++k) {
-        named(page, "g" + std::to_string(k), [this, &page](rt::Element& tab) {
+        named(page, kTabPrefix + std::to_string(k), [this, &page](rt::Element& tab) {
             onClickOf(tab, "gFun", [this, &page](rt::Element& clicked) { gFun(page, clicked); });
         });
     }

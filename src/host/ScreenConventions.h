@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/ScreenNeeds.h"
 #include "runtime/Stage.h"
 
 namespace host {
@@ -36,6 +37,7 @@ enum class BackTarget {
     LessonList,  // ldF: the lesson menu, and every page of an activity-only lesson
     LessonMenu,  // caidanLoader: every other screen of an ordinary lesson
 };
+inline constexpr const char* kBack = "_back";
 // Wires `_back` to `backF`. Call it first in the frame action that wires a screen's controls.
 void wireBack(rt::Clip& screen, BackTarget target);
 
@@ -50,6 +52,10 @@ TabWindow tabWindow(int page, int sectionLength);
 // The tab bar of an activity page. A click on g<k> writes youxiID and loads page k.
 class TabBar {
 public:
+    static constexpr const char* kTabPrefix = "g";
+    // The tab buttons a page of that number places, as `wire` finds them.
+    static void declare(rt::ScreenNeeds& needs, int pageNumber, int sectionLength);
+
     // Wires the page's tab buttons g<first>..g<last> in number order; right after the back button.
     // A page's window is fixed with its class, so pages pass the window of their row.
     void wire(rt::Clip& page, TabWindow window);

@@ -141,4 +141,11 @@ void LineCache::sweep(std::uint64_t before) {
     std::erase_if(entries_, [&](const auto& kv) { return kv.second.lastUsed < before || kv.second.layer.expired(); });
 }
 
+std::size_t LineCache::keptBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [layer, e] : entries_)
+        if (e.surface) bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(e.surface.get())) * e.height;
+    return bytes;
+}
+
 }  // namespace render

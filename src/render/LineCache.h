@@ -30,6 +30,8 @@ public:
                              std::size_t to);
     void sweep(std::uint64_t before);
     std::size_t size() const { return entries_.size(); }
+    // Bytes of the surfaces that keep drawn lines.
+    std::size_t keptBytes() const;
 
 private:
     struct Entry {

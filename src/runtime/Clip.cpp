@@ -81,9 +81,18 @@ ClipPtr Clip::create(DocumentPtr doc, const TimelineDef& timeline, std::string c
     return c;
 }
 
+void Clip::markScreen() {
+    isScreen_ = true;
+    if (!scope_) scope_ = std::make_shared<CodeScope>();
+}
+
 void Clip::start() {
     if (started_) return;
     started_ = true;
+    // The class code binds and enters frame 1 as its own screen's code, whoever started the clip.
+    Stage* s = stage();
+    Clip* own = screen();
+    RunningScopes::Enter in(s ? &s->scopes() : nullptr, own ? own->scope() : nullptr);
     const auto snapshot = children();
     for (const auto& e : snapshot) {
         if (e->kind() == ElementKind::Clip) static_cast<Clip&>(*e).start();
@@ -179,7 +188,7 @@ bool Clip::addFrameAction(const FrameRef& at, std::string name, std::function<vo
         if (Stage* s = stage()) s->log().line(className() + ": no frame " + at.describe() + " for " + name);
         return false;
     }
-    return actions_[*frame].add(std::move(name), std::move(fn));
+    return actions_[*frame].add(std::move(name), std::move(fn), attachScope());
 }
 
 std::string Clip::describeForTrace() const {
@@ -243,7 +252,8 @@ void Clip::runFrameEffects(int frame) {
         if (!stillHere()) return;
         auto now = actions_.find(frame);
         if (now == actions_.end()) return;
-        now->second.runOne(name);
+        Stage* s = stage();
+        now->second.runOne(name, s ? &s->scopes() : nullptr);
     }
 }
 
@@ -293,6 +303,7 @@ void Clip::syncPlacements(int frame, bool newScene, std::vector<ClipPtr>& fresh)
 }
 
 void Clip::dispose() {
+    if (scope_) scope_->ended = true;
     Container::dispose();
     actions_.clear();
 }

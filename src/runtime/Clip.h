@@ -72,7 +72,9 @@ public:
     void advance();
 
     bool isScreen() const { return isScreen_; }
-    void markScreen() { isScreen_ = true; }
+    void markScreen();
+    // A screen's code: it ends when the screen is disposed, and every handler it attached with it.
+    const ScopePtr& scope() const { return scope_; }
     bool handMode() const { return handMode_; }
     void setHandMode(bool on) { handMode_ = on; }
 
@@ -101,6 +103,7 @@ private:
     const TimelineDef* timeline_ = nullptr;  // lives in document()
     const Registry* registry_ = nullptr;
     std::unique_ptr<ClipCode> code_;
+    ScopePtr scope_;  // screens only
     int current_ = 1;
     bool playing_ = true;
     bool started_ = false;

@@ -6,6 +6,19 @@
 
 namespace rt {
 
+namespace {
+std::size_t hitWeight(const Element& e) {
+    if (const auto* c = dynamic_cast<const Container*>(&e)) return c->hitContent();
+    return 1;
+}
+}  // namespace
+
+void Container::addHitContent(std::size_t n, bool more) {
+    if (n == 0) return;
+    // Up through the containers; a clip inside a button's look stops at the button, which counts once.
+    for (Container* c = this; c; c = c->parentContainer()) c->hitContent_ = more ? c->hitContent_ + n : c->hitContent_ - n;
+}
+
 ElementPtr Container::child(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name() == name) return c;
@@ -38,6 +51,7 @@ void Container::addChildAt(const ElementPtr& e, std::size_t index) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->parent_ = this;
+    addHitContent(hitWeight(*keep), true);
     touch();
     if (Stage* s = stage()) {
         s->treeChanged();
@@ -82,6 +96,7 @@ ElementPtr Container::removeChild(const Element& e) {
     if (at < 0) return nullptr;
     ElementPtr out = children_[static_cast<std::size_t>(at)];
     children_.erase(children_.begin() + at);
+    addHitContent(hitWeight(*out), false);
     touch();
     out->parent_ = nullptr;
     out->placement_ = -1;  // once removed, it is no longer the timeline's

@@ -28,6 +28,10 @@ public:
     // Removes and returns the child (null if it was none).
     ElementPtr removeChild(const Element& e);
 
+    // How many buttons, shapes, pictures and texts lie inside: picking passes over a subtree
+    // without any (a drawing layer of stroke layers) without entering it.
+    std::size_t hitContent() const { return hitContent_; }
+
     Box localBounds() const override;
     bool hitsDrawn(Point local) const override;
     void dispose() override;
@@ -37,7 +41,9 @@ protected:
     explicit Container(ElementKind kind) : Element(kind) {}
 
 private:
+    void addHitContent(std::size_t n, bool more);
     std::vector<ElementPtr> children_;
+    std::size_t hitContent_ = 0;
 };
 
 }  // namespace rt

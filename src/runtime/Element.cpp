@@ -63,7 +63,11 @@ void Element::setAuthoredTransform(const Key& key) {
     touch();
 }
 
-void Element::setPointerHits(bool on) { pointerHits_ = on; }
+void Element::setPointerHits(bool on) {
+    if (pointerHits_ == on) return;
+    pointerHits_ = on;
+    if (Stage* s = stage(); s && !on) s->pointerLeft(*this);
+}
 
 void Element::setGlow(const Glow& g) {
     glow_ = g;
@@ -135,22 +139,38 @@ const HandlerList<const PointerEvent&>& Element::handlers(PointerEventType t) co
     return const_cast<Element*>(this)->handlers(t);
 }
 
+ScopePtr Element::attachScope() {
+    if (Stage* s = stage()) {
+        if (ScopePtr running = s->scopes().current()) return running;
+    }
+    Clip* own = screen();
+    return own ? own->scope() : nullptr;
+}
+
 bool Element::on(PointerEventType type, std::string handler, PointerHandler fn) {
     if (disposed_) return false;
-    return handlers(type).add(std::move(handler), std::move(fn));
+    return handlers(type).add(std::move(handler), std::move(fn), attachScope());
 }
 
 bool Element::off(PointerEventType type, std::string_view handler) { return handlers(type).remove(handler); }
 
 bool Element::hasHandler(PointerEventType type, std::string_view handler) const { return handlers(type).has(handler); }
 
-void Element::dispatch(const PointerEvent& e) const { handlers(e.type).run(e); }
+void Element::dispatch(const PointerEvent& e) const {
+    Stage* s = stage();
+    handlers(e.type).run(s ? &s->scopes() : nullptr, e);
+}
 
 bool Element::onFrame(std::string handler, std::function<void()> fn) {
     if (disposed_) return false;
-    if (!frameHandlers_.add(std::move(handler), std::move(fn))) return false;
+    if (!frameHandlers_.add(std::move(handler), std::move(fn), attachScope())) return false;
     if (Stage* s = stage()) s->listForTicks(*this);
     return true;
+}
+
+void Element::runFrameHandlers() const {
+    Stage* s = stage();
+    frameHandlers_.run(s ? &s->scopes() : nullptr);
 }
 
 bool Element::offFrame(std::string_view handler) { return frameHandlers_.remove(handler); }

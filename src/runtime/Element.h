@@ -62,7 +62,8 @@ public:
     bool movedByCode() const { return movedByCode_; }
     void setAuthoredTransform(const Key& key);
 
-    // Pointer hits: when off, the element and everything inside it pass the pointer through.
+    // Pointer hits: when off, the element and everything inside it pass the pointer through; a
+    // hovered or pressed button inside drops at once (up look, no hand, no click).
     bool pointerHits() const { return pointerHits_; }
     void setPointerHits(bool on);
 
@@ -98,7 +99,9 @@ public:
     // A point against the element's box in stage coordinates.
     bool boxContainsStagePoint(Point stagePoint) const { return bounds().contains(stagePoint); }
 
-    // Pointer handlers under stable names; adding a name twice changes nothing.
+    // Pointer handlers under stable names; adding a name twice changes nothing. A handler belongs
+    // to the screen whose code attached it (or else to this element's screen) and never runs once
+    // that screen is unloaded.
     bool on(PointerEventType type, std::string handler, PointerHandler fn);
     bool off(PointerEventType type, std::string_view handler);
     bool hasHandler(PointerEventType type, std::string_view handler) const;
@@ -107,7 +110,7 @@ public:
     bool onFrame(std::string handler, std::function<void()> fn);
     bool offFrame(std::string_view handler);
     bool hasFrameHandlers() const { return !frameHandlers_.empty(); }
-    void runFrameHandlers() const { frameHandlers_.run(); }
+    void runFrameHandlers() const;
 
     // Counts every visible change of this element, for caches in the renderer.
     std::uint64_t revision() const { return revision_; }
@@ -127,6 +130,8 @@ protected:
     explicit Element(ElementKind kind) : kind_(kind) {}
     // A visible change: bumps the revision and tells the stage that the picture changed.
     void touch();
+    // The scope a handler attached now belongs to: the running screen code's, else this element's screen's.
+    ScopePtr attachScope();
 
 private:
     friend class Container;

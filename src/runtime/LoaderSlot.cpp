@@ -22,6 +22,10 @@ void LoaderSlot::load(std::string path) {
 }
 
 void LoaderSlot::unload() {
+    if (ticket_ != 0) {
+        ticket_ = 0;
+        if (Stage* s = stage()) s->trace("cancelled load of " + path_ + " into " + name());
+    }
     if (!content_) return;
     ClipPtr old = std::move(content_);
     content_.reset();
@@ -31,7 +35,10 @@ void LoaderSlot::unload() {
     }
     old->dispose();
     removeChild(*old);
-    if (Stage* s = stage()) s->trace("unloaded " + path_ + " from " + name());
+    if (Stage* s = stage()) {
+        s->dropEnded();
+        s->trace("unloaded " + path_ + " from " + name());
+    }
 }
 
 void LoaderSlot::deliver(std::uint64_t ticket, ClipPtr screen) {
@@ -40,13 +47,20 @@ void LoaderSlot::deliver(std::uint64_t ticket, ClipPtr screen) {
     content_ = screen;
     addChild(screen);
     screen->start();
-    complete_.run();
+    Stage* s = stage();
+    complete_.run(s ? &s->scopes() : nullptr);
 }
 
 void LoaderSlot::fail(std::uint64_t ticket) {
     if (ticket != ticket_) return;
     ticket_ = 0;
-    error_.run();
+    Stage* s = stage();
+    error_.run(s ? &s->scopes() : nullptr);
+}
+
+ScopePtr LoaderSlot::holderScope() {
+    Clip* holder = screen();
+    return holder ? holder->scope() : nullptr;
 }
 
 void LoaderSlot::dispose() {
@@ -82,7 +96,11 @@ ClipPtr Loader::build(std::string_view path, std::string& why) {
 
 void Loader::deliverDue(std::uint64_t tick) {
     if (hold_) return;
-    for (auto& p : takeIf(pending_, [tick](const Pending& p) { return p.tick < tick; })) {
+    // Newest first: a completion unloads the other slots and cancels what they load, so of two
+    // loads into different slots that fall due together the one asked for last is shown.
+    auto due = takeIf(pending_, [tick](const Pending& p) { return p.tick < tick; });
+    for (auto it = due.rbegin(); it != due.rend(); ++it) {
+        Pending& p = *it;
         auto slot = p.slot.lock();
         if (!slot || slot->ticket_ != p.ticket || slot->stage() != &stage_) continue;  // replaced or gone
         std::string why;

@@ -13,8 +13,8 @@ public:
 
     // Starts loading `path` (without extension). Whatever the slot held or was loading goes.
     void load(std::string path);
-    // Removes the screen the slot holds and stops everything in it. A load under way goes on:
-    // until it delivers, the slot counts as empty.
+    // Removes the screen the slot holds and stops everything in it, and cancels a load under way:
+    // the screen it would bring is never built or started.
     void unload();
 
     ClipPtr content() const { return content_; }
@@ -22,8 +22,13 @@ public:
     bool loading() const { return ticket_ != 0; }
     const std::string& requestPath() const { return path_; }
 
-    bool onComplete(std::string handler, std::function<void()> fn) { return complete_.add(std::move(handler), std::move(fn)); }
-    bool onError(std::string handler, std::function<void()> fn) { return error_.add(std::move(handler), std::move(fn)); }
+    // The handlers belong to the screen that holds the slot, whichever screen's call started the load.
+    bool onComplete(std::string handler, std::function<void()> fn) {
+        return complete_.add(std::move(handler), std::move(fn), holderScope());
+    }
+    bool onError(std::string handler, std::function<void()> fn) {
+        return error_.add(std::move(handler), std::move(fn), holderScope());
+    }
     bool hasCompleteHandler(std::string_view h) const { return complete_.has(h); }
     bool hasErrorHandler(std::string_view h) const { return error_.has(h); }
 
@@ -34,6 +39,7 @@ private:
     LoaderSlot() : Container(ElementKind::Slot) {}
     void deliver(std::uint64_t ticket, ClipPtr screen);
     void fail(std::uint64_t ticket);
+    ScopePtr holderScope();
 
     ClipPtr content_;
     std::string path_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "InstallPaths.h"
 #include "ScreenDocument.h"
 
 namespace rt {
@@ -26,12 +27,6 @@ struct ReadLimits {
     std::size_t maxInstances = 200000;  // elements one instance of the top timeline can make at once
     int maxNesting = 32;                // symbols placed inside symbols
 };
-
-// Checks a relative path from a screen file or a load request: no absolute path, no "..", no
-// backslash or empty part, and after resolving links it still lies inside the install folder.
-// Returns the resolved path, or an empty path with `why` set.
-std::filesystem::path resolveInInstall(const std::filesystem::path& installDir, std::string_view relative,
-                                       std::string& why);
 
 // Parses and validates screen-file text. `installDir` resolves the asset paths it names.
 ReadResult parseScreenFile(std::string_view text, const std::filesystem::path& installDir,

@@ -8,6 +8,11 @@ void Channel::stop() {
     if (owner_) owner_->stop(*this);
 }
 
+bool Channel::onComplete(std::string handler, std::function<void()> fn) {
+    ScopePtr scope = owner_ && owner_->running_ ? owner_->running_->current() : nullptr;
+    return complete_.add(std::move(handler), std::move(fn), std::move(scope));
+}
+
 Sounds::~Sounds() {
     for (auto& [voice, c] : byVoice_) c->owner_ = nullptr;
 }
@@ -57,7 +62,7 @@ void Sounds::update() {
         c->state_ = Channel::State::Ended;
         c->owner_ = nullptr;
         trace("sound " + c->soundClass_ + " ended");
-        c->complete_.run();
+        c->complete_.run(running_);
         c->complete_.clear();
     }
 }

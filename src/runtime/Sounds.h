@@ -21,8 +21,11 @@ public:
     bool playing() const { return state_ == State::Playing; }
     bool ended() const { return state_ == State::Ended; }
     void stop();
-    bool onComplete(std::string handler, std::function<void()> fn) { return complete_.add(std::move(handler), std::move(fn)); }
+    // The handler belongs to the screen code that attaches it and never runs once that screen is gone.
+    bool onComplete(std::string handler, std::function<void()> fn);
     bool hasCompleteHandler(std::string_view handler) const { return complete_.has(handler); }
+    // The screen that started it, to compare with live screens; never to be followed.
+    const Clip* screen() const { return screen_; }
 
 private:
     friend class Sounds;
@@ -56,12 +59,16 @@ public:
     void update();
     std::vector<ChannelPtr> playing() const;
     void setTracer(std::function<void(const std::string&)> t) { trace_ = std::move(t); }
+    // Whose code runs, so completion handlers run as the code of the screen that attached them.
+    void useScopes(RunningScopes* running) { running_ = running; }
 
 private:
+    friend class Channel;
     SoundSystem& system_;
     DebugLog& log_;
     std::map<int, ChannelPtr> byVoice_;
     std::function<void(const std::string&)> trace_;
+    RunningScopes* running_ = nullptr;
     void trace(const std::string& line) const {
         if (trace_) trace_(line);
     }

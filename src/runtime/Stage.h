@@ -49,11 +49,24 @@ public:
     double now() const { return nowMs_; }
     std::uint64_t tickCount() const { return ticks_; }
 
-    // Pointer input in stage coordinates.
+    // Pointer input in stage coordinates. An event goes to the element under the pointer and up
+    // through its ancestors. From a press to its release the pointer is captured: the pressed
+    // element and the ancestors it had at the press hear every move and the release wherever the
+    // pointer is (over other elements, in the bars, outside the window), and nothing else hears
+    // that release. Then the screen listeners hear it, and last comes the click, when press and
+    // release fell on the same element.
     void pointerMove(Point p);
     void pointerDown(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
+    bool captured() const { return captured_; }
+
+    // A screen's code hears every press, move or release on the stage, whatever lies under the
+    // pointer (clicks are heard on elements only). The listener belongs to owner's screen and to
+    // the screen whose code attaches it: it goes with the unload of either, or when owner is off
+    // the stage at an event. A name attached twice for one owner and type runs once.
+    bool listenPointer(const Element& owner, PointerEventType type, std::string handler, PointerHandler fn);
+    bool unlistenPointer(const Element& owner, PointerEventType type, std::string_view handler);
     // The element that would take the pointer at p: a clip, button or screen; the root if none.
     ElementPtr pick(Point p) const;
 
@@ -63,8 +76,12 @@ public:
     ElementPtr dragged() const { return drag_.lock(); }
 
     // One pointer shape for the whole program; Auto shows the hand over buttons and hand-mode clips.
-    void setPointerShape(PointerShape s) { shape_ = s; }
-    PointerShape pointerShape() const { return shape_; }
+    void setPointerShape(PointerShape s);
+    // The same, set by a screen: it belongs to owner's screen and goes back to Auto at its unload.
+    void setPointerShape(PointerShape s, const Element& owner);
+    PointerShape pointerShape() const {
+        return ended(shapeScope_) || ended(shapeCode_) ? PointerShape::Auto : shape_;
+    }
     PointerShape shownPointerShape() const;
 
     // A one-shot timer; it does not fire once `owner` has left the stage.
@@ -77,6 +94,8 @@ public:
     const Registry& registry() const { return registry_; }
     const std::filesystem::path& installDir() const { return installDir_; }
     SoundSystem& soundSystem() { return soundSystem_; }
+    // Whose code runs now; handlers attached meanwhile belong to that screen.
+    RunningScopes& scopes() { return scopes_; }
 
     // Plays a sound of the library of the screen that `from` belongs to.
     ChannelPtr playLibrarySound(const Element& from, std::string_view className);
@@ -92,6 +111,9 @@ public:
         if (tracer_) tracer_(line);
     }
 
+    // Lets go of the listeners and timers of screens that were unloaded, and of what they hold.
+    void dropEnded();
+
     // Keeps a removed part of the tree alive to the end of the current step, so code that is
     // running inside it can finish.
     void retire(ElementPtr e) { retired_.push_back(std::move(e)); }
@@ -105,8 +127,25 @@ public:
     void treeChanged();                    // children were added, removed or reordered
 
 private:
+    friend class Element;
+    struct Listener {
+        std::uint64_t id;
+        std::weak_ptr<Element> owner;
+        ScopePtr scope;
+        PointerEventType type;
+        std::string name;
+        PointerHandler fn;
+    };
+
     void updateHover(const ElementPtr& target);
     void dispatchChain(PointerEventType type, const ElementPtr& target, Point p);
+    // To the pressed chain's members still on the stage; returns the target used, null if none.
+    ElementPtr dispatchCaptured(PointerEventType type, Point p);
+    void hearListeners(PointerEventType type, const ElementPtr& target, Point p);
+    bool listenerGone(const Listener& l) const;
+    ScopePtr scopeFor(const Element& owner);
+    // `e` stopped taking the pointer: a hovered or pressed element inside it drops at once.
+    void pointerLeft(const Element& e);
 
     std::filesystem::path installDir_;
     SoundSystem& soundSystem_;
@@ -122,11 +161,20 @@ private:
     std::uint64_t ticks_ = 0;
     std::uint64_t revision_ = 1;
     Point pointer_;
-    std::weak_ptr<Element> pressed_, hovered_, drag_;
+    // hovered_ takes the over look; under_ is what the last event picked.
+    std::weak_ptr<Element> pressed_, hovered_, under_, drag_;
+    std::vector<std::weak_ptr<Element>> pressedChain_;  // the pressed element and its ancestors at the press
+    bool captured_ = false;
+    bool clickable_ = false;  // the press can still become a click
     Point dragOffset_;
     PointerShape shape_ = PointerShape::Auto;
+    ScopePtr shapeScope_, shapeCode_;  // owner's screen and the screen whose code set the shape
+    std::vector<Listener> listeners_;
+    std::uint64_t nextListener_ = 1;
+    RunningScopes scopes_;
     struct Timer {
         std::weak_ptr<const Element> owner;
+        ScopePtr scope;
         double due;
         std::function<void()> fn;
     };

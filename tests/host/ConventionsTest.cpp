@@ -85,7 +85,6 @@ TEST(TabBar, APagesOwnTabLoadsAFreshCopy) {
     c.toList();
     p.click("a12");
     p.settle();
-    auto before = std::dynamic_pointer_cast<rt::LoaderSlot>(p.find("ld2"))->content();
     auto g1 = p.find("g1");
     g1->setPosition({500, 300});  // something the child changed
     p.click("g1");
@@ -94,7 +93,6 @@ TEST(TabBar, APagesOwnTabLoadsAFreshCopy) {
     EXPECT_EQ(c.slot("ld2"), "");
     EXPECT_NE(p.find("g1"), g1);
     EXPECT_NE(p.find("g1")->position(), (rt::Point{500, 300}));
-    (void)before;
 }
 
 TEST(BackButton, TargetIsFixedByScreenAndLessonKind) {
@@ -153,5 +151,5 @@ TEST(Screens, MissingElementIsLoggedAndSkipped) {
     EXPECT_TRUE(p.log().contains("caidan: no element \"_back\""));
     p.click("a4");
     p.settle();
-    EXPECT_TRUE(p.log().contains("Menu/lession5/shu"));
+    EXPECT_EQ(c.slot("ld1"), "Menu/lession5/shu");
 }

@@ -1,4 +1,4 @@
-// The generated sample course against the course table and what each screen class expects.
+// The generated sample course against the course table and what each screen class declares it needs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,19 +8,23 @@
 #include <vector>
 
 #include "course/CourseTable.h"
-#include "course/Expectations.h"
 #include "program/Classes.h"
+#include "runtime/NeedsCheck.h"
 #include "runtime/ScreenFileReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using course::ExpectedElement;
 
 const fs::path kCourse = PLAYROOM_INSTALL_DIR;
 
-bool isNavigation(std::string_view className) {
-    return className == "start" || className == "face" || className == "menu" || className == "caidan";
+const rt::Registry& programClasses() {
+    static const rt::Registry registry = [] {
+        rt::Registry r;
+        program::registerClasses(r);
+        return r;
+    }();
+    return registry;
 }
 
 // Request paths of every screen file in the install folder.
@@ -53,50 +57,12 @@ std::string tableClass(std::string_view path) {
     return std::string(screen->className);
 }
 
-const char* kindName(ExpectedElement::Kind kind) {
-    switch (kind) {
-        case ExpectedElement::Kind::Clip: return "a clip";
-        case ExpectedElement::Kind::Button: return "a button";
-        case ExpectedElement::Kind::ClipOrButton: break;
-    }
-    return "a clip or a button";
-}
-
-bool kindFits(ExpectedElement::Kind kind, rt::SymbolKind symbol) {
-    switch (kind) {
-        case ExpectedElement::Kind::Clip: return symbol == rt::SymbolKind::Clip;
-        case ExpectedElement::Kind::Button: return symbol == rt::SymbolKind::Button;
-        case ExpectedElement::Kind::ClipOrButton: break;
-    }
-    return symbol == rt::SymbolKind::Clip || symbol == rt::SymbolKind::Button;
-}
-
-// What a screen lacks of what its class expects, one line each. A navigation screen shows all its
-// elements at once, so they must stand on frame 1.
-std::vector<std::string> conformanceFaults(const rt::ScreenDocument& doc) {
-    std::vector<std::string> faults;
-    for (const ExpectedElement& expected : course::expectedElements(doc.className)) {
-        const rt::PlacementDef* found = nullptr;
-        for (const rt::PlacementDef& p : doc.timeline.placements) {
-            if (p.name != expected.name) continue;
-            if (!found || p.from < found->from) found = &p;
-        }
-        if (!found) {
-            faults.push_back(expected.name + " is not placed");
-            continue;
-        }
-        if (isNavigation(doc.className) && found->from != 1)
-            faults.push_back(expected.name + " is not placed on frame 1");
-        const rt::SymbolDef* symbol = doc.symbol(found->symbol);
-        if (!symbol || !kindFits(expected.kind, symbol->kind))
-            faults.push_back(expected.name + " is not " + kindName(expected.kind));
-    }
-    return faults;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
+// What a screen file lacks of what its class declares it needs, one line each.
+std::string conformanceFaults(const rt::ScreenDocument& doc) {
+    const rt::ScreenClass* bound = programClasses().screen(doc.className);
+    if (!bound) return "the program binds no class " + doc.className + "\n";
     std::string out;
-    for (const auto& l : lines) out += l + "\n";
+    for (const std::string& line : rt::checkNeeds(doc, bound->needs)) out += line + "\n";
     return out;
 }
 
@@ -114,17 +80,19 @@ TEST(CourseConformance, EveryScreenFileReadsAndCarriesItsCourseTableClass) {
     }
 }
 
-TEST(CourseConformance, EveryScreenPlacesWhatItsClassExpects) {
-    for (const char* className : {"start", "face", "menu", "caidan"})
-        ASSERT_FALSE(course::expectedElements(className).empty()) << className;
+TEST(CourseConformance, EveryScreenHoldsWhatItsClassNeeds) {
+    for (const char* className : {"start", "face", "menu", "caidan"}) {
+        ASSERT_TRUE(programClasses().hasScreen(className)) << className;
+        EXPECT_FALSE(programClasses().screen(className)->needs.elements.empty()) << className;
+    }
     for (const std::string& path : screenFiles()) {
         const rt::ReadResult read = rt::readScreenFile(kCourse, path);
         if (!read) continue;  // reported by the test above
-        EXPECT_EQ(joined(conformanceFaults(*read.document)), "") << path;
+        EXPECT_EQ(conformanceFaults(*read.document), "") << path;
     }
 }
 
-TEST(CourseConformance, CheckNamesMissingMistypedAndLateElements) {
+TEST(CourseConformance, CoverDeclarationNamesMissingMistypedAndLateElements) {
     struct Case {
         const char* what;
         const char* symbol;     // kind of the placed symbol: "clip" or "button"
@@ -133,8 +101,9 @@ TEST(CourseConformance, CheckNamesMissingMistypedAndLateElements) {
     };
     const Case cases[] = {
         {"missing", "clip", R"({"symbol": "Card", "name": "other"})", "_menu is not placed\n"},
-        {"a button", "button", R"({"symbol": "Card", "name": "_menu"})", "_menu is not a clip\n"},
+        {"a button", "button", R"({"symbol": "Card", "name": "_menu"})", "_menu is a button, not a clip\n"},
         {"late", "clip", R"({"symbol": "Card", "name": "_menu", "from": 2})", "_menu is not placed on frame 1\n"},
+        {"gone early", "clip", R"({"symbol": "Card", "name": "_menu", "to": 1})", "_menu is not placed on frame 2\n"},
         {"right", "clip", R"({"symbol": "Card", "name": "_menu"})", ""},
     };
     for (const Case& c : cases) {
@@ -147,7 +116,7 @@ TEST(CourseConformance, CheckNamesMissingMistypedAndLateElements) {
                                  ", " + card + R"(}, "timeline": {"frames": 2, "place": [)" + c.placement + "]}}";
         const rt::ReadResult read = rt::parseScreenFile(text, kCourse, "face");
         ASSERT_TRUE(read) << read.error;
-        EXPECT_EQ(joined(conformanceFaults(*read.document)), c.fault);
+        EXPECT_EQ(conformanceFaults(*read.document), c.fault);
     }
 }
 
@@ -186,8 +155,7 @@ TEST(CourseConformance, EveryAssetAScreenNamesExists) {
 }
 
 TEST(CourseConformance, ScreenFilesExistForExactlyTheClassesTheProgramBinds) {
-    rt::Registry program;
-    program::registerClasses(program);
+    const rt::Registry& program = programClasses();
     for (const char* navigation : {"start", "face", "menu"})
         EXPECT_EQ(fs::is_regular_file(kCourse / (std::string(navigation) + ".json")), program.hasScreen(navigation)) << navigation;
     for (const course::Lesson& lesson : course::lessons()) {

@@ -16,15 +16,15 @@ std::size_t elementCount(const rt::Element& e) {
 }  // namespace
 
 // A child clicking and dragging anywhere, fast, for a long while: nothing crashes, the program
-// keeps answering, and the tree does not grow.
+// keeps answering, and the lesson list opened again afterwards is the tree it was at first.
 TEST(RandomUse, LongRandomPointerRunStaysSoundAndFlat) {
     Course c;
     auto& p = c.player;
-    c.toCover();
+    c.toList();
+    const std::size_t listAtFirst = elementCount(p.stage().root());
     std::mt19937 random(20270101);
     std::uniform_real_distribution<double> x(-50, 1074), y(-50, 818);
     std::uniform_int_distribution<int> action(0, 9);
-    std::size_t largest = 0;
     for (int step = 0; step < 20000; ++step) {
         const rt::Point at{x(random), y(random)};
         switch (action(random)) {
@@ -37,12 +37,14 @@ TEST(RandomUse, LongRandomPointerRunStaysSoundAndFlat) {
                 if (!(at.y < 50 && at.x > 960) && !(at.y > 690 && at.x > 920)) p.click(at);
         }
         p.ticks(1);
-        if (step > 2000) largest = std::max(largest, elementCount(p.stage().root()));
     }
     p.advanceMs(1000);
     EXPECT_FALSE(p.window().quitRequested);
     // Whatever is on view is one of the course's navigation screens, and the program still answers.
     const std::string shown = c.slot("ld") + c.slot("ld1") + c.slot("ld2");
     EXPECT_FALSE(shown.empty());
-    EXPECT_LT(largest, 4000u);
+    c.hostObject().ldF();
+    ASSERT_TRUE(p.settle(100));
+    EXPECT_EQ(c.slot("ld"), "menu");
+    EXPECT_EQ(elementCount(p.stage().root()), listAtFirst);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "RenderTestSupport.h"
 #include "render/CairoHandles.h"
@@ -29,6 +30,8 @@ struct HiddenCase {
     const char* name;
     std::function<void(rt::Element& box, rt::Layer& root, TestDocument& d)> hide;
 };
+// Test listings show a case by its name.
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
 
 class NotDrawn : public ::testing::TestWithParam<HiddenCase> {};
 
@@ -126,6 +129,8 @@ struct ShapeCase {
     rt::ShapeItem item;
     std::vector<std::pair<int, int>> inside, outside;
 };
+// Test listings show a case by its name.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 rt::ShapeItem withFill(rt::ShapeItem item) {
     item.fill = rt::Rgb{0x0000FF, 1};

@@ -56,6 +56,20 @@ TEST(GlowRender, NoGlowWithoutFilterOrAfterClearing) {
     EXPECT_TRUE(isWhite(pixel(r.surface(), 76, 100))) << describe(pixel(r.surface(), 76, 100));
 }
 
+// Glow is an element's only filter: a second one takes the place of the first.
+TEST(GlowRender, ASecondGlowReplacesTheFirst) {
+    Scene s;
+    render::Renderer r(200, 200);
+    s.item->setGlow(redGlow());
+    rt::Glow green = redGlow();
+    green.color = 0x00FF00;
+    s.item->setGlow(green);
+    r.render(*s.root);
+    const Rgba p = pixel(r.surface(), 76, 100);
+    EXPECT_FALSE(reddish(p)) << describe(p);
+    EXPECT_GT(p.g, p.r) << describe(p);
+}
+
 // Inner glows and knockouts are not used by the program; such an element is drawn plainly.
 TEST(GlowRender, InnerGlowDrawsTheElementPlainly) {
     Scene s;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "RenderTestSupport.h"
 #include "render/Renderer.h"
@@ -14,6 +15,8 @@ struct LineCase {
     std::function<void(rt::Layer&)> draw;
     bool visible;
 };
+// Test listings show a case by its name.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineLooks : public ::testing::TestWithParam<LineCase> {};
 
@@ -107,6 +110,8 @@ struct MaskCase {
     bool buttonMask;
     int segments;
 };
+// Test listings show a case by its name.
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 class MaskedLines : public ::testing::TestWithParam<MaskCase> {};
 

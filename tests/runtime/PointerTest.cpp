@@ -185,18 +185,6 @@ TEST(Bounds, HiddenAndTransparentElementsKeepTheirBox) {
     EXPECT_DOUBLE_EQ(a1->bounds(&h.screen()).minX, 10);
 }
 
-TEST(Glow, IsTheOnlyFilterAndClearingRemovesIt) {
-    Harness h("pointer");
-    auto a1 = h.get("a1");
-    rt::Glow g{0xFF0000, 1, 20, 20, 2, 1, false, false};
-    a1->setGlow(g);
-    a1->setGlow(rt::Glow{0x00FF00});
-    ASSERT_TRUE(a1->glow());
-    EXPECT_EQ(a1->glow()->color, 0x00FF00u);
-    a1->clearFilters();
-    EXPECT_FALSE(a1->glow());
-}
-
 TEST(Masks, MaskIsNotHitItselfAndLimitsWhereTheMaskedElementTakesThePointer) {
     Harness h("pointer");
     auto a1 = h.get("a1");  // 10..110

@@ -63,6 +63,10 @@ std::string Colour::hex() const {
 Colour Colour::lighter(double t) const { return mix(*this, 0xffffff, t); }
 Colour Colour::darker(double t) const { return mix(*this, 0x000000, t); }
 
+std::string background(ScreenBuilder& b, const std::string& name, Colour c) {
+    return b.shape(name, Shape().rect(0, 0, kStageWidth, kStageHeight, {.fill = c.hex()}));
+}
+
 Content centredText(ScreenBuilder& b, std::string name, std::string text, double cx, double cy, double width,
                     const TextStyle& style) {
     const double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));

@@ -16,12 +16,21 @@ struct Colour {
     Colour darker(double t) const;   // towards black by t (0..1)
 };
 
+// Every screen is shown unscaled on the start screen's stage.
+inline constexpr int kStageWidth = 1024, kStageHeight = 768, kFps = 24;
+// The start screen's badge and window buttons lie above every screen, so every screen keeps
+// these corners free of anything the child needs.
+inline constexpr double kBadgeX = 6, kBadgeY = 690;
+
 // Bright colours a child tells apart easily.
 namespace palette {
 inline constexpr Colour white{0xffffff}, ink{0x2b2d42}, cream{0xfff8e7}, sky{0x8fd3ff}, sun{0xffd23f},
     orange{0xff8c42}, red{0xef476f}, green{0x3bb273}, grass{0x7bd389}, blue{0x3a86ff}, teal{0x06aed5},
     purple{0x8e6cef}, pink{0xff70a6}, gold{0xffb703}, navy{0x264a7a};
 }
+
+// A shape symbol over the whole stage, in one colour.
+std::string background(ScreenBuilder& b, const std::string& name, Colour c);
 
 // Something drawn on a button or card: a symbol and where it stands, relative to the centre.
 struct Content {

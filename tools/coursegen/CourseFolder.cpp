@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "runtime/NeedsCheck.h"
 #include "runtime/ScreenFileReader.h"
 
 namespace coursegen {
@@ -56,11 +57,22 @@ void CourseFolder::write(std::string_view requestPath, const ScreenBuilder& scre
     written_.emplace_back(requestPath);
 }
 
-std::vector<std::string> CourseFolder::verify() const {
+std::vector<std::string> CourseFolder::verify(const rt::Registry& program) const {
     std::vector<std::string> faults;
     for (const std::string& path : written_) {
         const rt::ReadResult read = rt::readScreenFile(root_, path);
-        if (!read) faults.push_back(path + ": " + read.error);
+        if (!read) {
+            faults.push_back(path + ": does not read: " + read.error);
+            continue;
+        }
+        const std::string& className = read.document->className;
+        const rt::ScreenClass* bound = program.screen(className);
+        if (!bound) {
+            faults.push_back(path + ": the program binds no class \"" + className + "\"");
+            continue;
+        }
+        for (const std::string& problem : rt::checkNeeds(*read.document, bound->needs))
+            faults.push_back(path + " (class " + className + "): " + problem);
     }
     return faults;
 }

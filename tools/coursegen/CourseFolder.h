@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScreenBuilder.h"
+#include "runtime/Registry.h"
 
 namespace coursegen {
 
@@ -21,8 +22,9 @@ public:
     void copyFonts() const;
     // Writes `<root>/<requestPath>.json`.
     void write(std::string_view requestPath, const ScreenBuilder& screen);
-    // Reads every written screen file back as the program will; one line for each that fails.
-    std::vector<std::string> verify() const;
+    // Reads every written screen file back as the program will and checks it against what its
+    // class declares it needs; one line for each fault, naming the file.
+    std::vector<std::string> verify(const rt::Registry& program) const;
 
     const std::filesystem::path& root() const { return root_; }
     const std::vector<std::string>& written() const { return written_; }

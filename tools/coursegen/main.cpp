@@ -1,11 +1,12 @@
 // coursegen <installDir>: writes the sample course, a complete install folder, and reads every
-// screen file back; a file that does not read fails the build.
+// screen file back; a file that does not read, or lacks what its class needs, fails the build.
 #include <exception>
 #include <iostream>
 
 #include "CourseFolder.h"
 #include "CourseWriter.h"
 #include "Pictures.h"
+#include "Speech.h"
 #include "Tones.h"
 #include "program/Classes.h"
 
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
         rt::Registry program;
         program::registerClasses(program);
         coursegen::writeCourse(folder, program);
-        const auto faults = folder.verify();
-        for (const auto& f : faults) std::cerr << "coursegen: screen file does not read: " << f << '\n';
+        coursegen::writeSpeech(folder.root(), folder.written());
+        const auto faults = folder.verify(program);
+        for (const auto& f : faults) std::cerr << "coursegen: " << f << '\n';
         if (!faults.empty()) return 1;
         std::cout << "coursegen: wrote " << folder.written().size() << " screen files to " << folder.root().string() << '\n';
     } catch (const std::exception& e) {
