@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "course/CourseTable.h"
 #include "pages/FreeArrangingPages.h"
@@ -11,6 +10,7 @@
 #include "pages/PageClasses.h"
 #include "pages/RingPage.h"
 #include "pages/StaticPages.h"
+#include "runtime/NeedsCheck.h"
 #include "runtime/ScreenFileReader.h"
 
 namespace {
@@ -31,40 +31,16 @@ bool stopsOnFrame1(const rt::TimelineDef& t) {
     return false;
 }
 
-// What the file lacks of what the class needs, one line each.
+// What the file lacks of what the class needs, and every clip of more than one frame that does not
+// rest on frame 1 until code plays it; one line each.
 std::string faults(const rt::ScreenDocument& doc, const rt::ScreenNeeds& needs) {
-    std::ostringstream out;
-    for (const rt::ElementNeed& need : needs.elements) {
-        const rt::TimelineDef* timeline = &doc.timeline;
-        const rt::SymbolDef* symbol = nullptr;
-        std::stringstream parts(need.path);
-        for (std::string part; std::getline(parts, part, '/');) {
-            const rt::PlacementDef* p = timeline ? placed(*timeline, part) : nullptr;
-            symbol = p ? doc.symbol(p->symbol) : nullptr;
-            const auto* clip = symbol ? std::get_if<rt::ClipDef>(&symbol->def) : nullptr;
-            timeline = clip ? &clip->timeline : nullptr;
-            if (!symbol) break;
-        }
-        if (!symbol) {
-            if (!need.optional) out << need.path << " is not placed\n";
-            continue;
-        }
-        const bool isClip = symbol->kind == rt::SymbolKind::Clip, isButton = symbol->kind == rt::SymbolKind::Button;
-        if ((need.kind == rt::NeedKind::Clip && !isClip) || (need.kind == rt::NeedKind::Button && !isButton) ||
-            (!isClip && !isButton))
-            out << need.path << " is of the wrong kind\n";
-        const int frames = timeline ? timeline->frames : 1;
-        if (frames < need.minFrames) out << need.path << " has " << frames << " frames\n";
-        if (need.restsAtFrame1 && !(timeline && stopsOnFrame1(*timeline))) out << need.path << " does not stop on frame 1\n";
-        if (!need.symbolClass.empty() && symbol->name != need.symbolClass) out << need.path << " is a " << symbol->name << "\n";
-    }
-    if (needs.maxFrames > 0 && doc.timeline.frames > needs.maxFrames) out << "the page has " << doc.timeline.frames << " frames\n";
-    // Every clip of more than one frame rests on frame 1 until code plays it.
+    std::string out;
+    for (const std::string& f : rt::checkNeeds(doc, needs)) out += f + "\n";
     for (const auto& [name, symbol] : doc.library) {
         const auto* clip = std::get_if<rt::ClipDef>(&symbol.def);
-        if (clip && clip->timeline.frames > 1 && !stopsOnFrame1(clip->timeline)) out << name << " does not rest on frame 1\n";
+        if (clip && clip->timeline.frames > 1 && !stopsOnFrame1(clip->timeline)) out += name + " does not rest on frame 1\n";
     }
-    return out.str();
+    return out;
 }
 
 int placedTexts(const rt::ScreenDocument& doc) {
@@ -78,7 +54,7 @@ int placedTexts(const rt::ScreenDocument& doc) {
 
 }  // namespace
 
-TEST(PageFiles, EveryPageFilePlacesWhatItsClassNeeds) {
+TEST(PageFiles, EveryPageFileHoldsWhatItsClassNeedsAndEveryClipRestsOnFrame1) {
     rt::Registry registry;
     pages::registerClasses(registry);
     int files = 0;

@@ -68,8 +68,8 @@ void placeIdleClip(ScreenBuilder& b) {
 }
 
 void placeFeedbackClips(ScreenBuilder& b) {
-    const std::string right = b.sound("RightTone", toneFile("right"));
-    const std::string wrong = b.sound("WrongTone", toneFile("wrong"));
+    const std::string right = b.sound("right", toneFile("right"));
+    const std::string wrong = b.sound("wrong", toneFile("wrong"));
     constexpr int frames = 14;
 
     Shape tick;
