@@ -56,5 +56,7 @@ TEST(FreeArrangingPages, ItemsGoAnywhereBelowHigherItemsAndNothingIsJudged) {
         p.player.settle();
         EXPECT_NE(p.position("a3"), a3);
         EXPECT_EQ(p.position("a1"), a1);
+        // The old copy's "arrow" went with its unload: the pointer is automatic again.
+        EXPECT_EQ(p.player.stage().pointerShape(), rt::PointerShape::Auto);
     }
 }
