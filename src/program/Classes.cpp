@@ -1,12 +1,16 @@
 #include "program/Classes.h"
 
 #include "host/HostClasses.h"
+#include "narrated/NarratedClasses.h"
 #include "pages/PageClasses.h"
+#include "writing/WritingClasses.h"
 
 namespace program {
 
 void registerClasses(rt::Registry& registry) {
     host::registerClasses(registry);
+    narrated::registerClasses(registry);
+    writing::registerClasses(registry);
     pages::registerClasses(registry);
 }
 

@@ -82,6 +82,8 @@ std::vector<short> synthesise(const Tone& tone) {
 
 }  // namespace
 
+void writeMonoWav(const std::filesystem::path& file, const std::vector<short>& samples) { writeWav(file, samples); }
+
 const std::vector<Tone>& tones() {
     // Notes in Hz: C5 523, E5 659, G5 784, A5 880, C6 1047.
     static const std::vector<Tone> all = {
@@ -89,6 +91,16 @@ const std::vector<Tone>& tones() {
         {"right", Wave::Bell, 0.5, 6, {{784, 110}, {1047, 300}}},
         {"wrong", Wave::Square, 0.3, 2, {{165, 170}, {0, 30}, {147, 260}}},
         {"tick", Wave::Triangle, 0.35, 120, {{2200, 22}}},
+        // Background tunes of the scene screens, 4 to 8 s each.
+        {"tune1", Wave::Bell, 0.3, 3, {{523, 400}, {659, 400}, {784, 400}, {659, 400}, {587, 400}, {698, 400}, {880, 400}, {698, 400}, {659, 400}, {784, 400}, {1047, 800}}},
+        {"tune2", Wave::Triangle, 0.3, 2, {{392, 300}, {440, 300}, {494, 300}, {523, 600}, {494, 300}, {440, 300}, {392, 600}, {330, 300}, {349, 300}, {392, 300}, {440, 600}, {392, 300}, {349, 300}, {330, 900}}},
+        {"tune3", Wave::Sine, 0.35, 1, {{659, 250}, {659, 250}, {784, 500}, {659, 250}, {587, 250}, {523, 500}, {587, 250}, {659, 250}, {587, 500}, {523, 250}, {440, 250}, {392, 500}, {440, 250}, {523, 250}, {587, 500}, {523, 1000}}},
+        {"tune4", Wave::Bell, 0.3, 4, {{784, 350}, {698, 350}, {659, 350}, {587, 350}, {523, 700}, {659, 350}, {784, 350}, {880, 700}, {784, 350}, {659, 350}, {587, 350}, {523, 350}, {587, 700}, {523, 1050}}},
+        // The pitch contours of the four tones, hummed: level, rising, dipping, falling.
+        {"pitch1", Wave::Sine, 0.45, 0, {{330, 700}}},
+        {"pitch2", Wave::Sine, 0.45, 0, {{247, 140}, {262, 140}, {285, 140}, {311, 140}, {340, 160}}},
+        {"pitch3", Wave::Sine, 0.45, 0, {{262, 140}, {233, 140}, {208, 180}, {233, 140}, {294, 160}}},
+        {"pitch4", Wave::Sine, 0.45, 0, {{349, 120}, {311, 120}, {262, 120}, {220, 120}, {196, 140}}},
     };
     return all;
 }
