@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "ActivityPages.h"
 #include "ScreenWriters.h"
 #include "course/CourseTable.h"
 #include "host/Host.h"
@@ -39,6 +40,7 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Activity, activityPage},
     {course::ScreenKind::Pin, narratedAnimation},
     {course::ScreenKind::Kuai, syllableScreen},
     {course::ScreenKind::Si, sceneScreen},
