@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "program/Classes.h"
 
@@ -102,6 +103,43 @@ std::optional<rt::Point> HeadlessPlayer::pointOn(const rt::Element& e) const {
     return std::nullopt;
 }
 
+rt::ClipPtr HeadlessPlayer::shownScreen() const {
+    const rt::ClipPtr start = stage_.startScreen();
+    if (!start) return nullptr;
+    const auto& kids = start->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if ((*it)->kind() != rt::ElementKind::Slot) continue;
+        if (auto screen = static_cast<const rt::LoaderSlot&>(**it).content()) return screen;
+    }
+    return nullptr;
+}
+
+std::string HeadlessPlayer::shownScreenPath() const {
+    const rt::ClipPtr screen = shownScreen();
+    if (!screen) return {};
+    return static_cast<const rt::LoaderSlot&>(*screen->parent()).requestPath();
+}
+
+rt::ElementPtr HeadlessPlayer::element(std::string_view path) const {
+    rt::ElementPtr at = stage_.startScreen();
+    bool first = true;
+    while (at && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        at = first && part == "screen" ? shownScreen() : findIn(at, part);
+        if (at && at->kind() == rt::ElementKind::Slot) at = static_cast<const rt::LoaderSlot&>(*at).content();
+        first = false;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+std::optional<rt::Point> HeadlessPlayer::boxCentre(const rt::Element& e) {
+    const rt::Box box = e.bounds();
+    if (!box.valid) return std::nullopt;
+    return rt::Point{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+}
+
 std::optional<rt::Point> HeadlessPlayer::reach(std::string_view name, const char* what) {
     const rt::ElementPtr e = find(name);
     if (!e) {
@@ -128,6 +166,26 @@ void HeadlessPlayer::drag(rt::Point from, rt::Point to, int steps) {
         stage_.pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
     stage_.pointerUp(to);
+}
+
+bool HeadlessPlayer::drop(const rt::Element& item, rt::Point goal, int steps) {
+    const auto from = pointOn(item);
+    if (!from) {
+        log_.line("player: cannot drop " + item.name() + ": nothing of it takes the pointer");
+        return false;
+    }
+    const rt::Point reg = registrationPoint(item);
+    drag(*from, {from->x + goal.x - reg.x, from->y + goal.y - reg.y}, steps);
+    return true;
+}
+
+void HeadlessPlayer::scribble(const rt::Box& box) {
+    auto at = [&](double fx, double fy) { return rt::Point{box.minX + fx * box.width(), box.minY + fy * box.height()}; };
+    const rt::Point start = at(0.25, 0.5);
+    stage_.pointerMove(start);
+    stage_.pointerDown(start);
+    for (const auto& [fx, fy] : {std::pair{0.375, 0.3}, {0.5, 0.7}, {0.625, 0.3}, {0.75, 0.5}}) stage_.pointerMove(at(fx, fy));
+    stage_.pointerUp(at(0.75, 0.5));
 }
 
 bool HeadlessPlayer::click(std::string_view name) {
@@ -172,16 +230,22 @@ std::string HeadlessPlayer::slotContent(std::string_view slot) const {
 }
 
 std::string HeadlessPlayer::describe(const rt::Element& e) const {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%s at %.1f,%.1f%s alpha %.2f", e.name().c_str(), e.x(), e.y(),
-                  e.visible() ? "" : " hidden", e.alpha());
+    static const char* const kinds[] = {"clip", "button", "layer", "picture", "shape", "text", "slot"};
+    char buf[320];
+    std::snprintf(buf, sizeof buf, "%s %s%s%s at %g,%g %s alpha %g hits %s", e.name().empty() ? "(unnamed)" : e.name().c_str(),
+                  kinds[static_cast<int>(e.kind())], e.className().empty() ? "" : " of class ", e.className().c_str(), e.x(),
+                  e.y(), e.visible() ? "visible" : "hidden", e.alpha(), e.pointerHits() ? "on" : "off");
     std::string out = buf;
     if (auto* c = dynamic_cast<const rt::Clip*>(&e)) {
-        out += " frame " + std::to_string(c->currentFrame()) + " scene " + c->currentScene();
+        out += " frame " + std::to_string(c->sceneFrame()) + " scene " + c->currentScene();
         if (!c->currentLabel().empty()) out += " label " + c->currentLabel();
         out += c->playing() ? " playing" : " stopped";
     }
-    if (e.glow()) out += " glowing";
+    if (const auto& g = e.glow()) {
+        std::snprintf(buf, sizeof buf, " glow #%06X %g %g %g %g %d inner=%s knockout=%s", static_cast<unsigned>(g->color), g->alpha,
+                      g->blurX, g->blurY, g->strength, g->quality, g->inner ? "yes" : "no", g->knockout ? "yes" : "no");
+        out += buf;
+    }
     return out;
 }
 

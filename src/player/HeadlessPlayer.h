@@ -44,6 +44,17 @@ public:
     // A stage point where a real pointer would reach the element (or something inside it).
     std::optional<rt::Point> pointOn(const rt::Element& e) const;
 
+    // An element as scripts name it: like find, but a slot's name (ld, ld1, ld2) stands for the
+    // screen it holds, and a path may begin with `screen`, the screen shown.
+    rt::ElementPtr element(std::string_view path) const;
+    // The screen shown: of the slots that hold a screen, the topmost (at rest only one holds one).
+    rt::ClipPtr shownScreen() const;
+    // Its slot's request path, or "" when no slot holds a screen.
+    std::string shownScreenPath() const;
+    // In stage coordinates: the centre of the element's box, and its registration point.
+    static std::optional<rt::Point> boxCentre(const rt::Element& e);
+    static rt::Point registrationPoint(const rt::Element& e) { return e.localToStage({0, 0}); }
+
     // Pointer by coordinates.
     void move(rt::Point p) { stage_.pointerMove(p); }
     void press(rt::Point p) { stage_.pointerDown(p); }
@@ -56,9 +67,16 @@ public:
     bool release(std::string_view name);
     bool moveTo(std::string_view name);
     bool drag(std::string_view name, rt::Point to, int steps = 4);
+    // Presses where a real pointer reaches `item`, moves in steps and releases where the item's
+    // registration point lands on `goal` if it follows the pointer. False when nothing of it takes
+    // the pointer.
+    bool drop(const rt::Element& item, rt::Point goal, int steps = 4);
+    // A press, four moves in a zigzag and a release, all inside the box (stage coordinates).
+    void scribble(const rt::Box& box);
 
     // What each slot of the start screen holds: the request path of its screen, or "" when empty.
     std::string slotContent(std::string_view slot) const;
+    // One line: name, kind, place, visibility, alpha, pointer hits, timeline state, glow.
     std::string describe(const rt::Element& e) const;
 
 private:

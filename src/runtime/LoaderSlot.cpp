@@ -35,7 +35,10 @@ void LoaderSlot::unload() {
     }
     old->dispose();
     removeChild(*old);
-    if (Stage* s = stage()) s->trace("unloaded " + path_ + " from " + name());
+    if (Stage* s = stage()) {
+        s->dropEnded();
+        s->trace("unloaded " + path_ + " from " + name());
+    }
 }
 
 void LoaderSlot::deliver(std::uint64_t ticket, ClipPtr screen) {

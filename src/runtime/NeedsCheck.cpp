@@ -113,11 +113,15 @@ public:
     void label(const LabelNeed& need) {
         const std::string what = "label " + need.name + (need.clip.empty() ? "" : " of " + need.clip);
         std::vector<const TimelineDef*> timelines{&doc_.timeline};
-        if (!need.clip.empty()) timelines = clipTimelines(splitPath(need.clip), false, what);
+        if (!need.clip.empty()) {
+            if (!wellFormed(need.clip)) return;
+            timelines = clipTimelines(splitPath(need.clip), false, what);
+        }
         for (const TimelineDef* t : timelines) label(*t, need, what);
     }
 
     void element(const ElementNeed& need) {
+        if (!wellFormed(need.path)) return;
         std::vector<std::string> parts = splitPath(need.path);
         const std::string last = parts.back();
         parts.pop_back();
@@ -131,6 +135,14 @@ public:
 private:
     void add(std::string line) {
         if (std::find(problems.begin(), problems.end(), line) == problems.end()) problems.push_back(std::move(line));
+    }
+
+    // An empty name would match the unnamed placements: a fault of the declaration, told as such.
+    bool wellFormed(const std::string& path) {
+        const auto parts = splitPath(path);
+        if (std::none_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); })) return true;
+        add("\"" + path + "\" is not a path of instance names");
+        return false;
     }
 
     std::vector<const PlacementDef*> placed(const TimelineDef& t, std::string_view name) const {
@@ -217,6 +229,8 @@ private:
         }
         if (need.optional) return;
         span(t, found, need);
+        if (need.notOnFrame1 && std::any_of(found.begin(), found.end(), [](const PlacementDef* p) { return p->from <= 1; }))
+            add(need.path + " stands on frame 1");
         if (!kindsFit) return;
         for (const SymbolDef* s : symbols(found)) {
             if (!need.symbolClass.empty() && s->name != need.symbolClass)

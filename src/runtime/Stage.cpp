@@ -93,7 +93,9 @@ ElementPtr Stage::pick(Point p) const {
                 Element& e = **it;
                 if (!e.visible() || !e.pointerHits() || e.isMask()) continue;
                 // A subtree of nothing but layers and lines takes no hits and is never entered.
-                if (const auto* box = dynamic_cast<const Container*>(&e); box && box->hitContent() == 0) continue;
+                const bool holds = e.kind() == ElementKind::Clip || e.kind() == ElementKind::Layer ||
+                                   e.kind() == ElementKind::Slot;
+                if (holds && static_cast<const Container&>(e).hitContent() == 0) continue;
                 if (auto m = e.mask(); m && !m->hitsDrawn(m->stageToLocal(p))) continue;
                 switch (e.kind()) {
                     case ElementKind::Button:
@@ -156,13 +158,18 @@ ElementPtr Stage::dispatchCaptured(PointerEventType type, Point p) {
     return chain.front();
 }
 
+void Stage::dropEnded() {
+    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    std::erase_if(timers_, [](const Timer& t) { return ended(t.scope); });
+}
+
 bool Stage::listenerGone(const Listener& l) const {
     auto owner = l.owner.lock();
     return !owner || owner->disposed() || owner->stage() != this || ended(l.scope);
 }
 
 void Stage::hearListeners(PointerEventType type, const ElementPtr& target, Point p) {
-    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    dropEnded();
     std::vector<std::uint64_t> ids;
     for (const auto& l : listeners_)
         if (l.type == type) ids.push_back(l.id);
@@ -193,7 +200,7 @@ bool Stage::listenPointer(const Element& owner, PointerEventType type, std::stri
         log_.line("listenPointer " + handler + ": '" + owner.name() + "' is not on the stage");
         return false;
     }
-    std::erase_if(listeners_, [this](const Listener& l) { return listenerGone(l); });
+    dropEnded();
     for (const auto& l : listeners_)
         if (l.owner.lock().get() == &owner && l.type == type && l.name == handler) return false;
     auto self = std::const_pointer_cast<Element>(owner.shared_from_this());

@@ -110,6 +110,9 @@ public:
         if (tracer_) tracer_(line);
     }
 
+    // Lets go of the listeners and timers of screens that were unloaded, and of what they hold.
+    void dropEnded();
+
     // Keeps a removed part of the tree alive to the end of the current step, so code that is
     // running inside it can finish.
     void retire(ElementPtr e) { retired_.push_back(std::move(e)); }

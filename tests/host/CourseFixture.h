@@ -2,9 +2,14 @@
 // The generated sample course, or a private copy of it with test screens added or files removed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "course/CourseTable.h"
 #include "host/Host.h"
@@ -70,6 +75,17 @@ public:
         fs::copy_file(fs::path(PLAYROOM_FIXTURES) / "host" / (fixture + ".json"), to, fs::copy_options::overwrite_existing);
     }
     void remove(const std::string& requestPath) { fs::remove(dir_ / (requestPath + ".json")); }
+    // Takes every placement under these instance names off the screen's top timeline.
+    void removePlacements(const std::string& requestPath, const std::vector<std::string>& names) {
+        const fs::path file = dir_ / (requestPath + ".json");
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::ifstream(file));
+        auto& places = doc["timeline"]["place"];
+        for (auto it = places.begin(); it != places.end();) {
+            const bool named = it->contains("name") && std::find(names.begin(), names.end(), (*it)["name"]) != names.end();
+            it = named ? places.erase(it) : it + 1;
+        }
+        std::ofstream(file) << doc.dump(1);
+    }
     const fs::path& dir() const { return dir_; }
 
 private:

@@ -9,13 +9,15 @@ using fixture::Harness;
 namespace {
 
 // The start screen "pointer" with a page loaded into a slot on top of it, and the start screen's
-// a2 (60..160) raised above the slot, as the start screen's badge lies above every screen.
+// a2 (60..160) and button btn (hit at 250..270 by 180..200) raised above the slot, as the start
+// screen's badge and window buttons lie above every screen.
 struct PageOnStart {
     enum Loading { Now, Later };
     explicit PageOnStart(Loading when = Now) {
         slot = rt::LoaderSlot::create("slot");
         h.screen().addChild(slot);
         h.screen().raiseToTop(*h.get("a2"));
+        h.screen().raiseToTop(*h.get("btn"));
         if (when == Now) load();
     }
     void load(rt::Binder pageCode = [](rt::Clip&) { return nullptr; }) {
@@ -59,6 +61,7 @@ TEST(Capture, ThePressedChainHearsTheMovesAndTheReleaseWhereverThePointerIs) {
     const Case cases[] = {
         {"over a sibling above the item", {210, 160}, false},
         {"over the start screen's badge", {150, 150}, false},
+        {"over a window button of the start screen", {255, 185}, false},
         {"in the bars beside the stage", {-30, 50}, false},
         {"outside the window", {900, -400}, false},
         {"back on the item", {30, 30}, true},
@@ -73,7 +76,8 @@ TEST(Capture, ThePressedChainHearsTheMovesAndTheReleaseWhereverThePointerIs) {
         r.listen(*s.item(), rt::PointerEventType::Click, "item click");
         r.listen(*s.page, rt::PointerEventType::Release, "page release");
         r.listen(s.h.screen(), rt::PointerEventType::Release, "start release");
-        for (auto& bystander : {other, s.h.get("a2")}) {
+        auto btn = s.h.get<rt::Button>("btn");
+        for (auto& bystander : {other, s.h.get("a2"), rt::ElementPtr(btn)}) {
             r.listen(*bystander, rt::PointerEventType::Move, "bystander move");
             r.listen(*bystander, rt::PointerEventType::Release, "bystander release");
         }
@@ -81,6 +85,7 @@ TEST(Capture, ThePressedChainHearsTheMovesAndTheReleaseWhereverThePointerIs) {
         s.h.stage.pointerDown({20, 20});
         s.h.stage.pointerMove({c.at.x / 2, c.at.y / 2});
         s.h.stage.pointerMove(c.at);
+        EXPECT_EQ(btn->look(), rt::Button::Look::Up) << c.where;  // no button lights up for a press it did not get
         s.h.stage.pointerUp(c.at);
         EXPECT_EQ(r.count("item move"), 3) << c.where;
         EXPECT_EQ(r.count("item release"), 1) << c.where;
@@ -151,10 +156,10 @@ TEST(ScreenListener, RefusesClicksAndOwnersOffTheStage) {
 }
 
 TEST(Unload, NoHandlerOfTheOldScreenRunsAgainWhereverItWasAttached) {
+    std::map<std::string, int> runs;
     PageOnStart s(PageOnStart::Later);
     rt::Stage& stage = s.h.stage;
     rt::Clip& start = s.h.screen();
-    std::map<std::string, int> runs;
     auto count = [&runs](const char* what) { return [&runs, what](const auto&...) { ++runs[what]; }; };
     // The page's code attaches handlers all over the stage, as a careless screen might.
     s.load([&](rt::Clip& page) {
@@ -195,4 +200,69 @@ TEST(Unload, NoHandlerOfTheOldScreenRunsAgainWhereverItWasAttached) {
     exercise();
     EXPECT_EQ(runs["root move"], 1);
     EXPECT_EQ(runs["root frame"], 5);
+}
+
+TEST(PointerHits, SwitchingThemOffDropsAHoveredOrPressedButtonAtOnce) {
+    for (const bool pressed : {false, true}) {
+        Harness h("pointer");
+        auto btn = h.get<rt::Button>("btn");
+        int clicks = 0;
+        btn->on(rt::PointerEventType::Click, "aFun", [&](const rt::PointerEvent&) { ++clicks; });
+        h.stage.pointerMove({255, 185});
+        if (pressed) h.stage.pointerDown({255, 185});
+        ASSERT_EQ(btn->look(), pressed ? rt::Button::Look::Down : rt::Button::Look::Over);
+        ASSERT_EQ(h.stage.shownPointerShape(), rt::PointerShape::Hand);
+        btn->setPointerHits(false);
+        EXPECT_EQ(btn->look(), rt::Button::Look::Up) << (pressed ? "pressed" : "hovered");
+        EXPECT_EQ(h.stage.shownPointerShape(), rt::PointerShape::Arrow) << (pressed ? "pressed" : "hovered");
+        btn->setPointerHits(true);  // back on: the press that was dropped is no click
+        h.stage.pointerUp({255, 185});
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
+TEST(PointerShape, AScreensShapeGoesBackToAutomaticWhenItIsUnloadedAlsoMidDrag) {
+    for (const bool midDrag : {false, true}) {
+        PageOnStart s;
+        auto item = s.item();
+        item->on(rt::PointerEventType::Press, "downF", [&](const rt::PointerEvent&) {
+            s.h.stage.setPointerShape(rt::PointerShape::Hand, *item);
+            s.h.stage.startDrag(*item);
+        });
+        s.h.stage.pointerMove({20, 20});
+        s.h.stage.pointerDown({20, 20});
+        if (!midDrag) s.h.stage.pointerUp({20, 20});  // the shape outlives the drag
+        s.h.stage.pointerMove({300, 280});
+        ASSERT_EQ(s.h.stage.pointerShape(), rt::PointerShape::Hand);
+        s.slot->unload();
+        EXPECT_EQ(s.h.stage.pointerShape(), rt::PointerShape::Auto) << (midDrag ? "mid-drag" : "after the drag");
+        EXPECT_EQ(s.h.stage.shownPointerShape(), rt::PointerShape::Arrow);
+        if (midDrag) s.h.stage.pointerUp({300, 280});
+        EXPECT_EQ(s.h.stage.pointerShape(), rt::PointerShape::Auto);
+    }
+    // The start screen's own setting stays.
+    PageOnStart s;
+    s.h.stage.setPointerShape(rt::PointerShape::Arrow);
+    s.slot->unload();
+    EXPECT_EQ(s.h.stage.pointerShape(), rt::PointerShape::Arrow);
+}
+
+TEST(Picking, PassesOverLayersOfLinesButFindsWhatCodePutsInsideThemLater) {
+    Harness h("pointer");
+    auto canvas = rt::Layer::create("huabu");
+    auto stroke = rt::Layer::create("bihua");
+    h.screen().addChild(canvas);
+    canvas->addChild(stroke);
+    stroke->lineStyle(10, 0);
+    stroke->moveTo({0, 20});
+    stroke->lineTo({390, 20});
+    EXPECT_EQ(h.stage.pick({20, 20}), h.get("a1"));  // through the stroke
+    auto holder = rt::instantiate(h.screen().document(), *h.screen().document()->symbol("Holder"), &h.registry);
+    stroke->addChild(holder);  // deep inside the layers, at 0..100
+    EXPECT_EQ(h.stage.pick({20, 20}), holder);
+    h.screen().addChild(holder);  // moved out: the layers hold nothing to hit again
+    stroke->addChild(rt::Layer::create("sp1"));
+    EXPECT_EQ(h.stage.pick({20, 20}), holder);
+    h.screen().removeChild(*holder);
+    EXPECT_EQ(h.stage.pick({20, 20}), h.get("a1"));
 }

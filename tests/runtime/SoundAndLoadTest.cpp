@@ -98,6 +98,37 @@ TEST(Loader, BadScreenFilesFailWithAReasonInTheLog) {
     }
 }
 
+TEST(Loader, UnloadCancelsALoadPendingInTheSlot) {
+    std::vector<std::string> trace;  // outlives the stage, which traces as it goes
+    int started = 0;
+    Harness h("pointer");
+    h.registry.addScreen("page", [&](rt::Clip&) {
+        ++started;
+        return nullptr;
+    });
+    h.stage.setTracer([&](const std::string& line) { trace.push_back(line); });
+    auto slot = rt::LoaderSlot::create("slot");
+    h.screen().addChild(slot);
+    int completed = 0;
+    slot->onComplete("done", [&] { ++completed; });
+    h.stage.loader().hold(true);
+    slot->load("page");
+    slot->unload();
+    EXPECT_FALSE(slot->loading());
+    h.stage.loader().hold(false);
+    h.ticks(3);
+    EXPECT_TRUE(slot->empty());
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "loaded page into slot"), 0);
+    // The slot loads as ever afterwards.
+    slot->load("page");
+    h.ticks(1);
+    EXPECT_TRUE(slot->content());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST(Loader, UnloadStopsEverythingOfTheScreen) {
     Harness h("pointer");
     auto slot = rt::LoaderSlot::create("slot");
