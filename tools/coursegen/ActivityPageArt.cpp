@@ -68,8 +68,10 @@ void placeIdleClip(ScreenBuilder& b) {
 }
 
 void placeFeedbackClips(ScreenBuilder& b) {
-    const std::string right = b.sound("right", toneFile("right"));
-    const std::string wrong = b.sound("wrong", toneFile("wrong"));
+    // A board may have named the same library sound already (the chain page's `wrong`).
+    const auto sound = [&b](const std::string& name) { return b.has(name) ? name : b.sound(name, toneFile(name)); };
+    const std::string right = sound("right");
+    const std::string wrong = sound("wrong");
     constexpr int frames = 14;
 
     Shape tick;
