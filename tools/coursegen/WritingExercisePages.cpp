@@ -125,6 +125,16 @@ std::string textButton(ScreenBuilder& b, const std::string& name, const std::str
     return pushButton(b, name, {.width = 110, .height = 76, .radius = 18, .colour = colour}, {c});
 }
 
+// The lesson's letters, hollow on their grid along the foot of the drawing area, to write over.
+void modelRow(ScreenBuilder& b, const course::Lesson& lesson) {
+    std::string line;
+    for (const auto& item : writingItems(lesson)) line += (line.empty() ? "" : "  ") + item;
+    const double unit = std::min(40.0, 600 / std::max(1.0, writtenWidth(line, 1)));
+    const double baseline = kArea.y + kArea.h - 1.4 * unit;
+    b.timeline().place(b.shape("ModelGrid", fourLineGrid(kArea.x + 30, baseline, 640, unit)), 0, 0);
+    b.timeline().place(b.shape("ModelLetters", hollowLetters(line, {.x = kArea.x + 60, .baseline = baseline, .unit = unit})), 0, 0);
+}
+
 struct ChoiceContent {
     std::string question;
     std::vector<std::string> items;  // item texts; for reveal pages the letters whose writing they show
@@ -174,6 +184,7 @@ ScreenBuilder choicePage(const course::Lesson& lesson, const course::ScreenEntry
     const bool judging = row.options.form == boards::ChoiceForm::Judging;
     const int count = row.items.count;
     const auto placeOf = [&](int k, int n) { return 512 + (k - (n + 1) / 2.0) * 130.0; };
+    if (judging && row.options.revealClip == boards::RevealClip::No) modelRow(b, lesson);
     if (judging) {
         for (int k = 1; k <= count; ++k) {
             const std::string text = content.items[static_cast<std::size_t>(k - 1)];
@@ -221,6 +232,7 @@ ScreenBuilder colouringPage(const course::Lesson& lesson, const course::ScreenEn
     ScreenBuilder b(std::string(entry.className));
     if (canvas) {
         canvasBase(b, lesson, entry);
+        modelRow(b, lesson);
     } else {
         background(b, lesson, title(lesson, entry), 1);
     }
