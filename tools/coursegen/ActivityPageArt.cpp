@@ -68,10 +68,10 @@ void placeIdleClip(ScreenBuilder& b) {
 }
 
 void placeFeedbackClips(ScreenBuilder& b) {
-    // A board may have named the same library sound already (the chain page's `wrong`).
-    const auto sound = [&b](const std::string& name) { return b.has(name) ? name : b.sound(name, toneFile(name)); };
-    const std::string right = sound("right");
-    const std::string wrong = sound("wrong");
+    // A page may already hold the tones as library sounds of its own (the chain page plays "wrong").
+    const auto tone = [&b](const char* name) { return b.has(name) ? std::string(name) : b.sound(name, toneFile(name)); };
+    const std::string right = tone("right");
+    const std::string wrong = tone("wrong");
     constexpr int frames = 14;
 
     Shape tick;
