@@ -1,9 +1,8 @@
-#include "ActivityPages.h"
-
 #include <stdexcept>
 #include <string>
 
 #include "ActivityPageWriters.h"
+#include "ScreenWriters.h"
 
 namespace coursegen {
 
