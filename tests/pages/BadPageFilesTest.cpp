@@ -103,7 +103,17 @@ TEST(BadPageFiles, ACanvasPageWithoutItsPenOrThePensColourClipStillDraws) {
 }
 
 TEST(BadPageFiles, AChainPageWithoutTheSoundWrongLinksSilently) {
-    ChangedCourse course("Menu/lession29/jy1", [](Json& doc) { doc["library"].erase("wrong"); });
+    // The wrong clip plays the same tone from its own timeline, so the tone stays, under another name.
+    ChangedCourse course("Menu/lession29/jy1", [](Json& doc) {
+        Json& library = doc["library"];
+        library["otherTone"] = library["wrong"];
+        library.erase("wrong");
+        for (auto& [name, symbol] : library.items()) {
+            if (!symbol.contains("timeline") || !symbol["timeline"].contains("sounds")) continue;
+            for (Json& sound : symbol["timeline"]["sounds"])
+                if (sound["sound"] == "wrong") sound["sound"] = "otherTone";
+        }
+    });
     LessonPage p(29, 1, course.dir());
     ASSERT_TRUE(p.shown());
     EXPECT_EQ(p.logged("no library sound \"wrong\""), 1);
