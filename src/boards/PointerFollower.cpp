@@ -28,8 +28,9 @@ void PointerFollower::start(rt::Clip& screen, std::string_view name, FollowerOpt
     std::weak_ptr<rt::Clip> weak = follower;
     if (options.follow == Follow::EveryFrame) {
         screen.onFrame("gensui", [weak] { follow(weak); });
-    } else {
-        screen.on(rt::PointerEventType::Move, "moveF", [weak](const rt::PointerEvent&) { follow(weak); });
+    } else if (rt::Stage* stage = screen.stage()) {
+        // Every move over the stage, also over the start screen's badge or where nothing is drawn.
+        stage->listenPointer(screen, rt::PointerEventType::Move, "moveF", [weak](const rt::PointerEvent&) { follow(weak); });
     }
 }
 
@@ -58,7 +59,7 @@ void PointerFollower::stop() {
     auto screen = screen_.lock();
     if (!screen) return;
     screen->offFrame("gensui");
-    screen->off(rt::PointerEventType::Move, "moveF");
+    if (rt::Stage* stage = screen->stage()) stage->unlistenPointer(*screen, rt::PointerEventType::Move, "moveF");
 }
 
 void PointerFollower::declare(rt::ScreenNeeds& needs, std::string_view name, ColourDisplay display, int colours) {

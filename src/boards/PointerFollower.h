@@ -30,7 +30,7 @@ enum class ColourDisplay {
 
 enum class Follow {
     EveryFrame,    // `gensui`, every frame
-    PointerMoves,  // `moveF`, on every pointer move over the screen
+    PointerMoves,  // `moveF`, on every pointer move anywhere over the stage, never per frame
 };
 
 enum class Raise {
