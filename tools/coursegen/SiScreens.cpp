@@ -5,6 +5,7 @@
 
 #include "NarratedArt.h"
 #include "NarratedScreens.h"
+#include "SceneScreens.h"
 #include "Speech.h"
 #include "Tones.h"
 #include "narrated/AnimationOnly.h"
@@ -125,25 +126,23 @@ void placeScene1(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, co
             Place{.name = "_back", .pose = {.x = 60, .y = 46}, .from = 1, .to = sceneEnd});
 }
 
-void placeQuizScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
-                    const narrated::ChoiceRow& choice, int index, int from, int to, Colour colour) {
+// The question and answer buttons of choice quiz scene `index`.
+void placeChoiceContent(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::ChoiceRow& choice,
+                        int index, const Place& here, Colour colour) {
     const std::string id = std::to_string(index + 2);
-    const int last = static_cast<int>(layout.quizScenes.size()) - 1;
     const QuizContent q = quizContent(lesson, choice, index);
-    const Place here{.from = from, .to = to};
     auto at = [&](double x, double y, std::string name = {}) {
         Place p = here;
         p.name = std::move(name);
         p.pose = {.x = x, .y = y};
         return p;
     };
-    art::titleBanner(b, t, lesson, colour, from, to);
     // The question: a speaker and the syllable to find, said as the scene shows.
     Shape bubble;
     bubble.rect(-220, -50, 440, 100, {.fill = "#ffffff", .stroke = colour.hex(), .strokeWidth = 4}, 30);
     bubble.add(art::glyph(art::Glyph::Speaker, 50, colour));
     t.place(b.shape("QuestionBubble" + id, bubble), at(512, 170));
-    t.sound(from, b.sound("Question" + id, speechFile(q.asked)));
+    t.sound(here.from, b.sound("Question" + id, speechFile(q.asked)));
 
     const int n = choice.answers;
     const double w = n > 3 ? 170 : 200;
@@ -171,6 +170,18 @@ void placeQuizScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson,
         say.sound(2, b.sound("SayAgain" + id, speechFile(q.asked)));
         t.place(b.clip("SayClip" + id, say), at(820, 170, "y1"));
     }
+}
+
+}  // namespace
+
+void placeQuizControls(ScreenBuilder& b, Timeline& t, const narrated::LayoutARow& layout, int index, const Place& here) {
+    const int last = static_cast<int>(layout.quizScenes.size()) - 1;
+    auto at = [&](double x, double y, std::string name) {
+        Place p = here;
+        p.name = std::move(name);
+        p.pose = {.x = x, .y = y};
+        return p;
+    };
     t.place(feedbackClip(b, true), at(512, 580, "duimc"));
     t.place(feedbackClip(b, false), at(512, 580, "cuomc"));
     t.place(art::controlButton(b, "BackControl", art::Glyph::Back, palette::red), at(60, 46, "_back"));
@@ -179,8 +190,8 @@ void placeQuizScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson,
     if (index < last) t.place(art::controlButton(b, "NextScene", art::Glyph::Next, palette::green, 72), at(624, 700, "_next_btn"));
 }
 
-ScreenBuilder layoutA(const course::Lesson& lesson, const course::ScreenEntry& entry, const narrated::LayoutARow& layout,
-                      const narrated::ChoiceRow& choice) {
+ScreenBuilder layoutAScreen(const course::Lesson& lesson, const course::ScreenEntry& entry,
+                            const narrated::LayoutARow& layout, const QuizSceneWriter& writeScene) {
     ScreenBuilder b(std::string(entry.className));
     Timeline& t = b.timeline();
     const int quizScenes = static_cast<int>(layout.quizScenes.size());
@@ -193,11 +204,22 @@ ScreenBuilder layoutA(const course::Lesson& lesson, const course::ScreenEntry& e
     placeScene1(b, t, lesson, layout, colour);
     for (int i = 0; i < quizScenes; ++i) {
         const int from = layout.quizScenes[static_cast<std::size_t>(i)].screenFrame;
-        placeQuizScene(b, t, lesson, layout, choice, i, from, from, colour);
+        art::titleBanner(b, t, lesson, colour, from, from);
+        writeScene(b, t, i, Place{.from = from, .to = from}, colour);
     }
     b.sound(narrated::BackgroundTune::kSound, toneFile("tune" + std::to_string(1 + lesson.number % 4)));
     return b;
 }
+
+void placeChoiceScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
+                      int index, const Place& here, Colour colour) {
+    const narrated::ChoiceRow* choice = narrated::choiceRow(layout.className);
+    if (!choice) throw std::logic_error("no choice row for " + std::string(layout.className));
+    placeChoiceContent(b, t, lesson, *choice, index, here, colour);
+    placeQuizControls(b, t, layout, index, here);
+}
+
+namespace {
 
 // ---- animation only -------------------------------------------------------------------------
 
@@ -235,8 +257,13 @@ ScreenBuilder sceneScreen(const course::Lesson& lesson, const course::ScreenEntr
     for (const narrated::AnimationOnlyRow& row : narrated::animationOnlyRows())
         if (row.className == entry.className) return animationOnly(lesson, entry);
     const narrated::LayoutARow* layout = narrated::layoutARow(entry.className);
-    const narrated::ChoiceRow* choice = narrated::choiceRow(entry.className);
-    if (layout && choice) return layoutA(lesson, entry, *layout, *choice);
+    if (!layout) throw std::logic_error("no scene screen writer for " + std::string(entry.className));
+    const bool choiceOnly = std::all_of(layout->quizScenes.begin(), layout->quizScenes.end(),
+                                        [](const narrated::QuizSceneRow& q) { return q.kind == narrated::QuizKind::Choice; });
+    if (!choiceOnly) return quizScreen(lesson, entry, *layout);
+    return layoutAScreen(lesson, entry, *layout, [&](ScreenBuilder& b, Timeline& t, int i, const Place& here, Colour c) {
+        placeChoiceScene(b, t, lesson, *layout, i, here, c);
+    });
     throw std::logic_error("no scene screen writer for " + std::string(entry.className));
 }
 

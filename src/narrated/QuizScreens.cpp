@@ -1,0 +1,63 @@
+#include "narrated/QuizScreens.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "narrated/ChoiceScene.h"
+#include "narrated/DragScene.h"
+#include "narrated/SceneExercise.h"
+
+namespace narrated {
+
+namespace {
+
+using enum QuizKind;
+
+// Whether the table of that kind has a row for the screen.
+bool hasRow(const LayoutARow& layout, QuizKind kind) {
+    switch (kind) {
+        case Choice: return choiceRow(layout.className) != nullptr;
+        case Dragging: return dragSceneRow(layout.className) != nullptr;
+        case Pairing:
+        case Colouring: return false;
+    }
+    return false;
+}
+
+void declareScene(const LayoutARow& layout, int i, rt::ScreenNeeds& needs) {
+    switch (layout.quizScenes[static_cast<std::size_t>(i)].kind) {
+        case Choice: ChoiceScene::declare(*choiceRow(layout.className), i, needs); return;
+        case Dragging: DragScene::declare(*dragSceneRow(layout.className), i, needs); return;
+        case Pairing:
+        case Colouring: return;
+    }
+}
+
+std::unique_ptr<QuizActivity> makeScene(const LayoutARow& layout, const QuizContext& context, int i) {
+    switch (layout.quizScenes[static_cast<std::size_t>(i)].kind) {
+        case Choice: return std::make_unique<ChoiceScene>(context, *choiceRow(layout.className), i);
+        case Dragging: return std::make_unique<DragScene>(context, *dragSceneRow(layout.className));
+        case Pairing:
+        case Colouring: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void bindQuizScreens(rt::Registry& registry) {
+    for (const LayoutARow& layout : layoutARows()) {
+        const auto& scenes = layout.quizScenes;
+        const bool choiceOnly = std::all_of(scenes.begin(), scenes.end(), [](const QuizSceneRow& q) { return q.kind == Choice; });
+        const bool built = std::all_of(scenes.begin(), scenes.end(), [&](const QuizSceneRow& q) { return hasRow(layout, q.kind); });
+        if (choiceOnly || !built) continue;
+        rt::ScreenNeeds needs = SceneExercise::needs(layout);
+        for (int i = 0; i < static_cast<int>(scenes.size()); ++i) declareScene(layout, i, needs);
+        const ActivityMaker make = [&layout](const QuizContext& context, int i) { return makeScene(layout, context, i); };
+        registry.addScreen(
+            std::string(layout.className),
+            [&layout, make](rt::Clip& c) { return std::make_unique<SceneExercise>(c, layout, make); }, std::move(needs));
+    }
+}
+
+}  // namespace narrated
