@@ -2,12 +2,14 @@
 
 #include "host/HostClasses.h"
 #include "narrated/NarratedClasses.h"
+#include "writing/WritingClasses.h"
 
 namespace program {
 
 void registerClasses(rt::Registry& registry) {
     host::registerClasses(registry);
     narrated::registerClasses(registry);
+    writing::registerClasses(registry);
 }
 
 }  // namespace program

@@ -42,6 +42,8 @@ constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Pin, narratedAnimation},
     {course::ScreenKind::Kuai, syllableScreen},
     {course::ScreenKind::Si, sceneScreen},
+    {course::ScreenKind::WritingEntry, writingEntry},
+    {course::ScreenKind::WritingPage, writingPage},
 };
 
 LessonScreenWriter writerFor(const course::ScreenEntry& entry) {

@@ -149,7 +149,7 @@ void placeChoiceContent(ScreenBuilder& b, Timeline& t, const course::Lesson& les
     for (int k = 1; k <= n; ++k) {
         const std::string kn = std::to_string(k);
         const double x = 512 + (k - (n + 1) / 2.0) * (w + 40);
-        if (choice.marks == narrated::AnswerMarks::Marked) {
+        if (choice.marks == boards::AnswerMarks::Yes) {
             // The mark lies under its button, so the ring shows round it and the button takes the clicks.
             Timeline mark(8);
             mark.place(b.shape("MarkRing" + id + "_" + kn, art::ring(w * 0.62, palette::red)), art::popIn(0, 0, 2, 8));
