@@ -3,6 +3,7 @@
 #include "host/HostClasses.h"
 #include "narrated/NarratedClasses.h"
 #include "writing/WritingClasses.h"
+#include "pages/PageClasses.h"
 
 namespace program {
 
@@ -10,6 +11,7 @@ void registerClasses(rt::Registry& registry) {
     host::registerClasses(registry);
     narrated::registerClasses(registry);
     writing::registerClasses(registry);
+    pages::registerClasses(registry);
 }
 
 }  // namespace program

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "ActivityPages.h"
 #include "ScreenWriters.h"
 #include "course/CourseTable.h"
 #include "host/Host.h"
@@ -44,6 +45,7 @@ constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Si, sceneScreen},
     {course::ScreenKind::WritingEntry, writingEntry},
     {course::ScreenKind::WritingPage, writingPage},
+    {course::ScreenKind::Activity, activityPage},
 };
 
 LessonScreenWriter writerFor(const course::ScreenEntry& entry) {
