@@ -5,6 +5,7 @@
 
 #include "narrated/ChoiceScene.h"
 #include "narrated/DragScene.h"
+#include "narrated/PairingScene.h"
 #include "narrated/SceneExercise.h"
 
 namespace narrated {
@@ -18,7 +19,7 @@ bool hasRow(const LayoutARow& layout, QuizKind kind) {
     switch (kind) {
         case Choice: return choiceRow(layout.className) != nullptr;
         case Dragging: return dragSceneRow(layout.className) != nullptr;
-        case Pairing:
+        case Pairing: return pairingSceneRow(layout.className) != nullptr;
         case Colouring: return false;
     }
     return false;
@@ -28,7 +29,7 @@ void declareScene(const LayoutARow& layout, int i, rt::ScreenNeeds& needs) {
     switch (layout.quizScenes[static_cast<std::size_t>(i)].kind) {
         case Choice: ChoiceScene::declare(*choiceRow(layout.className), i, needs); return;
         case Dragging: DragScene::declare(*dragSceneRow(layout.className), i, needs); return;
-        case Pairing:
+        case Pairing: PairingScene::declare(*pairingSceneRow(layout.className), quizSceneName(i), needs); return;
         case Colouring: return;
     }
 }
@@ -37,7 +38,7 @@ std::unique_ptr<QuizActivity> makeScene(const LayoutARow& layout, const QuizCont
     switch (layout.quizScenes[static_cast<std::size_t>(i)].kind) {
         case Choice: return std::make_unique<ChoiceScene>(context, *choiceRow(layout.className), i);
         case Dragging: return std::make_unique<DragScene>(context, *dragSceneRow(layout.className));
-        case Pairing:
+        case Pairing: return std::make_unique<PairingScene>(context, *pairingSceneRow(layout.className));
         case Colouring: return nullptr;
     }
     return nullptr;

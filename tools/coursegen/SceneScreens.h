@@ -29,5 +29,7 @@ ScreenBuilder quizScreen(const course::Lesson& lesson, const course::ScreenEntry
 // The quiz scenes of each kind, with their controls.
 void placeDragScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
                     int index, const Place& here, Colour colour);  // SiDragScenes.cpp
+void placePairingScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
+                       int index, const Place& here, Colour colour);  // SiPairingScenes.cpp
 
 }  // namespace coursegen

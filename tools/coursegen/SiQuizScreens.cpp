@@ -11,7 +11,7 @@ ScreenBuilder quizScreen(const course::Lesson& lesson, const course::ScreenEntry
         switch (layout.quizScenes[static_cast<std::size_t>(i)].kind) {
             case narrated::QuizKind::Choice: placeChoiceScene(b, t, lesson, layout, i, here, colour); return;
             case narrated::QuizKind::Dragging: placeDragScene(b, t, lesson, layout, i, here, colour); return;
-            case narrated::QuizKind::Pairing:
+            case narrated::QuizKind::Pairing: placePairingScene(b, t, lesson, layout, i, here, colour); return;
             case narrated::QuizKind::Colouring: break;
         }
         throw std::logic_error("no quiz scene writer for " + std::string(entry.className));
