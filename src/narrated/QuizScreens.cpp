@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "narrated/ChoiceScene.h"
+#include "narrated/ColouringScene.h"
 #include "narrated/DragScene.h"
 #include "narrated/PairingScene.h"
 #include "narrated/SceneExercise.h"
@@ -20,7 +21,7 @@ bool hasRow(const LayoutARow& layout, QuizKind kind) {
         case Choice: return choiceRow(layout.className) != nullptr;
         case Dragging: return dragSceneRow(layout.className) != nullptr;
         case Pairing: return pairingSceneRow(layout.className) != nullptr;
-        case Colouring: return false;
+        case Colouring: return colouringSceneRow(layout.className) != nullptr;
     }
     return false;
 }
@@ -30,7 +31,7 @@ void declareScene(const LayoutARow& layout, int i, rt::ScreenNeeds& needs) {
         case Choice: ChoiceScene::declare(*choiceRow(layout.className), i, needs); return;
         case Dragging: DragScene::declare(*dragSceneRow(layout.className), i, needs); return;
         case Pairing: PairingScene::declare(*pairingSceneRow(layout.className), quizSceneName(i), needs); return;
-        case Colouring: return;
+        case Colouring: ColouringScene::declare(*colouringSceneRow(layout.className), i, needs); return;
     }
 }
 
@@ -39,7 +40,7 @@ std::unique_ptr<QuizActivity> makeScene(const LayoutARow& layout, const QuizCont
         case Choice: return std::make_unique<ChoiceScene>(context, *choiceRow(layout.className), i);
         case Dragging: return std::make_unique<DragScene>(context, *dragSceneRow(layout.className));
         case Pairing: return std::make_unique<PairingScene>(context, *pairingSceneRow(layout.className));
-        case Colouring: return nullptr;
+        case Colouring: return std::make_unique<ColouringScene>(context, *colouringSceneRow(layout.className));
     }
     return nullptr;
 }

@@ -31,5 +31,7 @@ void placeDragScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson,
                     int index, const Place& here, Colour colour);  // SiDragScenes.cpp
 void placePairingScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
                        int index, const Place& here, Colour colour);  // SiPairingScenes.cpp
+void placeColouringScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
+                         int index, const Place& here, Colour colour);  // SiColouringScene.cpp
 
 }  // namespace coursegen

@@ -12,7 +12,7 @@ ScreenBuilder quizScreen(const course::Lesson& lesson, const course::ScreenEntry
             case narrated::QuizKind::Choice: placeChoiceScene(b, t, lesson, layout, i, here, colour); return;
             case narrated::QuizKind::Dragging: placeDragScene(b, t, lesson, layout, i, here, colour); return;
             case narrated::QuizKind::Pairing: placePairingScene(b, t, lesson, layout, i, here, colour); return;
-            case narrated::QuizKind::Colouring: break;
+            case narrated::QuizKind::Colouring: placeColouringScene(b, t, lesson, layout, i, here, colour); return;
         }
         throw std::logic_error("no quiz scene writer for " + std::string(entry.className));
     });
