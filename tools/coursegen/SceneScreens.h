@@ -17,8 +17,11 @@ using QuizSceneWriter = std::function<void(ScreenBuilder& b, Timeline& t, int in
 // by `writeScene` (SiScreens.cpp).
 ScreenBuilder layoutAScreen(const course::Lesson& lesson, const course::ScreenEntry& entry,
                             const narrated::LayoutARow& layout, const QuizSceneWriter& writeScene);
+// Where the feedback clips of a quiz scene pop up, unless its board wants them elsewhere.
+inline constexpr double kFeedbackX = 512, kFeedbackY = 580;
 // The feedback clips `duimc`, `cuomc` and the scene buttons that quiz scene `index` shows.
-void placeQuizControls(ScreenBuilder& b, Timeline& t, const narrated::LayoutARow& layout, int index, const Place& here);
+void placeQuizControls(ScreenBuilder& b, Timeline& t, const narrated::LayoutARow& layout, int index, const Place& here,
+                       double feedbackX = kFeedbackX, double feedbackY = kFeedbackY);
 // A choice scene with its controls.
 void placeChoiceScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
                       int index, const Place& here, Colour colour);

@@ -70,7 +70,8 @@ void placePairingScene(ScreenBuilder& b, Timeline& t, const course::Lesson& less
         right.place(b.shape("PairPicture" + kn, drawing(content.pictures[static_cast<std::size_t>(k - 1)], height * 0.8)), 0, 0);
         t.place(b.clip("PairPictureItem" + kn, right), at(734, rowY(pictureRow(k, n)), "nc" + std::to_string(k)));
     }
-    placeQuizControls(b, t, layout, index, here);
+    // The verdict pops up between the columns, where the lines cross.
+    placeQuizControls(b, t, layout, index, here, 512, 150 + 200);
     t.place(art::controlButton(b, "RepeatPairs" + id, art::Glyph::Repeat, palette::purple, 72),
             at(848, 700, narrated::PairingScene::kRepeat));
 }

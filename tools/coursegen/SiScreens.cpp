@@ -174,7 +174,8 @@ void placeChoiceContent(ScreenBuilder& b, Timeline& t, const course::Lesson& les
 
 }  // namespace
 
-void placeQuizControls(ScreenBuilder& b, Timeline& t, const narrated::LayoutARow& layout, int index, const Place& here) {
+void placeQuizControls(ScreenBuilder& b, Timeline& t, const narrated::LayoutARow& layout, int index, const Place& here,
+                       double feedbackX, double feedbackY) {
     const int last = static_cast<int>(layout.quizScenes.size()) - 1;
     auto at = [&](double x, double y, std::string name) {
         Place p = here;
@@ -182,8 +183,8 @@ void placeQuizControls(ScreenBuilder& b, Timeline& t, const narrated::LayoutARow
         p.pose = {.x = x, .y = y};
         return p;
     };
-    t.place(feedbackClip(b, true), at(512, 580, "duimc"));
-    t.place(feedbackClip(b, false), at(512, 580, "cuomc"));
+    t.place(feedbackClip(b, true), at(feedbackX, feedbackY, "duimc"));
+    t.place(feedbackClip(b, false), at(feedbackX, feedbackY, "cuomc"));
     t.place(art::controlButton(b, "BackControl", art::Glyph::Back, palette::red), at(60, 46, "_back"));
     t.place(art::controlButton(b, "ToLearning", art::Glyph::Up, palette::orange, 72), at(200, 700, "_shang"));
     if (index > 0) t.place(art::controlButton(b, "PrevScene", art::Glyph::Prev, palette::green, 72), at(400, 700, "_prev_btn"));
