@@ -285,6 +285,25 @@ TEST(PairingBoardScene, RepeatAndTheWayBackLeaveAnIdleBoardWithOneSetOfLayers) {
         }
 }
 
+TEST(PairingScenes, EveryEntryTakesOffTheLayersOfTheVisitBefore) {
+    struct Case {
+        int lesson;
+        std::vector<const char*> way;  // from the pairing scene round to it again
+    };
+    const Case cases[] = {{13, {"_shang", "_xia"}}, {13, {"_next_btn", "_prev_btn"}}, {18, {"_shang", "_xia"}},
+                          {23, {"_shang", "_xia"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lesson) + " " + c.way.front());
+        LessonPart si(c.lesson, "si");
+        si.player.click("_xia");
+        const std::size_t children = si.screen()->childCount();
+        for (int visit = 0; visit < 12; ++visit)
+            for (const char* step : c.way) ASSERT_TRUE(si.player.click(step)) << step;
+        EXPECT_EQ(si.screen()->currentScene(), "scene2");
+        EXPECT_EQ(si.screen()->childCount(), children);
+    }
+}
+
 TEST(PairingBoardScene, RepeatOnAnIdleBoardChangesNothingAndStopsNoSound) {
     LessonPart si(18, "si");
     si.player.click("_xia");
