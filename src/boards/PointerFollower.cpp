@@ -28,9 +28,9 @@ void PointerFollower::start(rt::Clip& screen, std::string_view name, FollowerOpt
     std::weak_ptr<rt::Clip> weak = follower;
     if (options.follow == Follow::EveryFrame) {
         screen.onFrame("gensui", [weak] { follow(weak); });
-    } else if (rt::Stage* stage = screen.stage()) {
-        // Every move over the stage, also over the start screen's badge or where nothing is drawn.
-        stage->listenPointer(screen, rt::PointerEventType::Move, "moveF", [weak](const rt::PointerEvent&) { follow(weak); });
+    } else {
+        if (rt::Stage* stage = screen.stage())
+            stage->listenPointer(screen, rt::PointerEventType::Move, "moveF", [weak](const rt::PointerEvent&) { follow(weak); });
     }
 }
 

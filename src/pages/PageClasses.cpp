@@ -19,6 +19,11 @@ void registerClasses(rt::Registry& registry) {
     registerFreeArrangingPages(registry);
     registerJudgedDragPages(registry);
     registerColouringPages(registry);
+    registerPairingPages(registry);
+    registerChainPages(registry);
+    registerChoicePages(registry);
+    registerDragPairPages(registry);
+    registerCanvasPages(registry);
 }
 
 }  // namespace pages

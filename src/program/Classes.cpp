@@ -2,16 +2,16 @@
 
 #include "host/HostClasses.h"
 #include "narrated/NarratedClasses.h"
-#include "writing/WritingClasses.h"
 #include "pages/PageClasses.h"
+#include "writing/WritingClasses.h"
 
 namespace program {
 
 void registerClasses(rt::Registry& registry) {
     host::registerClasses(registry);
+    pages::registerClasses(registry);
     narrated::registerClasses(registry);
     writing::registerClasses(registry);
-    pages::registerClasses(registry);
 }
 
 }  // namespace program

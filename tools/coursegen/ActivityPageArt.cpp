@@ -68,8 +68,10 @@ void placeIdleClip(ScreenBuilder& b) {
 }
 
 void placeFeedbackClips(ScreenBuilder& b) {
-    const std::string right = b.sound("RightTone", toneFile("right"));
-    const std::string wrong = b.sound("WrongTone", toneFile("wrong"));
+    // A page may already hold the tones as library sounds of its own (the chain page plays "wrong").
+    const auto tone = [&b](const char* name) { return b.has(name) ? std::string(name) : b.sound(name, toneFile(name)); };
+    const std::string right = tone("right");
+    const std::string wrong = tone("wrong");
     constexpr int frames = 14;
 
     Shape tick;

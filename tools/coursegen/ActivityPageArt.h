@@ -22,7 +22,8 @@ void placeFrame(ScreenBuilder& b, const course::Lesson& lesson, const pages::Pag
 // The idle `duicuo`: a small tick-and-cross sign that nothing drives.
 void placeIdleClip(ScreenBuilder& b);
 // `duimc` and `cuomc`, on top of everything: empty on frame 1, where each stops; from frame 2 on
-// its animation with its tone, and back at rest by an authored jump.
+// its animation with its tone (the library sounds `right` and `wrong`), and back at rest by an
+// authored jump.
 void placeFeedbackClips(ScreenBuilder& b);
 
 // A static text placed on the page itself, centred on cx, cy.

@@ -46,6 +46,7 @@ std::string penTip(ScreenBuilder& b, const std::string& name, int colours) {
         const Colour c = f == 1 ? Colour{0xbbbbbb} : kPaints[(f - 2) % 7];
         Shape tip;
         tip.polygon({{0, 0}, {8, -20}, {20, -8}}, {.fill = c.hex(), .stroke = palette::ink.hex(), .strokeWidth = 1.5});
+        tip.circle(0, 0, 4, {.fill = c.hex()});  // the point that writes, right under the pointer
         t.place(b.shape(name + "Tip" + std::to_string(f), tip), Place{.from = f, .to = f});
     }
     t.command(1, Command::Stop);
@@ -73,6 +74,7 @@ std::string pen(ScreenBuilder& b, const pages::ColouringRow& row) {
         const Colour c = f == 1 ? Colour{0xbbbbbb} : kPaints[(f - 2) % 7];
         Shape tip;
         tip.polygon({{0, 0}, {8, -20}, {20, -8}}, {.fill = c.hex(), .stroke = palette::ink.hex(), .strokeWidth = 1.5});
+        tip.circle(0, 0, 4, {.fill = c.hex()});
         t.place(b.shape("PenTip" + std::to_string(f), tip), Place{.from = f, .to = f});
     }
     t.command(1, Command::Stop);

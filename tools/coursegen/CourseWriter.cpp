@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "ActivityPages.h"
 #include "ScreenWriters.h"
 #include "course/CourseTable.h"
 #include "host/Host.h"
@@ -40,12 +39,12 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Activity, activityPage},
     {course::ScreenKind::Pin, narratedAnimation},
     {course::ScreenKind::Kuai, syllableScreen},
     {course::ScreenKind::Si, sceneScreen},
     {course::ScreenKind::WritingEntry, writingEntry},
     {course::ScreenKind::WritingPage, writingPage},
-    {course::ScreenKind::Activity, activityPage},
 };
 
 LessonScreenWriter writerFor(const course::ScreenEntry& entry) {

@@ -9,7 +9,7 @@ namespace coursegen {
 
 namespace {
 
-constexpr double kCardW = 190, kCardH = 160;
+constexpr double kCardW = 140, kCardH = 180, kCardDx = 160;
 
 const pages::RingPageRow* rowOf(std::string_view className) {
     for (const pages::RingPageRow& row : pages::ringPages())
@@ -33,13 +33,13 @@ Shape picture(int k) {
 // A card at rest on frame 1, and marked on frame 2 by a green ring round it.
 std::string targetCard(ScreenBuilder& b, int k) {
     const std::string n = std::to_string(k);
+    // The mark stays inside the card's own gap to its neighbours.
+    const double r = kCardW / 2 - 18, top = -kCardH / 2 + 18;
     Shape mark;
-    mark.rect(-kCardW / 2 - 8, -kCardH / 2 - 8, kCardW + 16, kCardH + 16,
-              {.stroke = palette::green.hex(), .strokeWidth = 8}, 22);
-    mark.circle(kCardW / 2 - 6, -kCardH / 2 + 6, 18, {.fill = palette::green.hex()});
-    mark.path("M " + std::to_string(int(kCardW / 2 - 15)) + " " + std::to_string(int(-kCardH / 2 + 6)) + " L " +
-                  std::to_string(int(kCardW / 2 - 8)) + " " + std::to_string(int(-kCardH / 2 + 13)) + " L " +
-                  std::to_string(int(kCardW / 2 + 4)) + " " + std::to_string(int(-kCardH / 2 - 2)),
+    mark.rect(-kCardW / 2 - 4, -kCardH / 2 - 4, kCardW + 8, kCardH + 8, {.stroke = palette::green.hex(), .strokeWidth = 6}, 22);
+    mark.circle(r, top, 16, {.fill = palette::green.hex()});
+    mark.path("M " + std::to_string(r - 8) + " " + std::to_string(top) + " L " + std::to_string(r - 2) + " " +
+                  std::to_string(top + 6) + " L " + std::to_string(r + 8) + " " + std::to_string(top - 6),
               {.stroke = "#ffffff", .strokeWidth = 4});
     Timeline t(2);
     t.place(b.shape("CardFace" + n, card(kCardW, kCardH, palette::white, 20).add(picture(k))), 0, 0);
@@ -50,6 +50,8 @@ std::string targetCard(ScreenBuilder& b, int k) {
 
 std::string ring(ScreenBuilder& b) {
     Shape s;
+    // A faint glint inside the band, so the child can take the ring by its middle too.
+    s.circle(0, 0, 50, {.fill = palette::gold.hex(), .fillAlpha = 0.12});
     s.circle(0, 0, 50, {.stroke = "#b8860b", .strokeWidth = 16});
     s.circle(0, 0, 50, {.stroke = palette::gold.hex(), .strokeWidth = 11});
     s.path("M -30 -30 Q -12 -46 10 -48", {.stroke = "#fff3b0", .strokeWidth = 4});
@@ -65,7 +67,8 @@ std::optional<ScreenBuilder> ringPage(const course::Lesson& lesson, const course
     if (!row) return std::nullopt;
     const LessonContent& content = lessonContent(lesson.number);
     ScreenBuilder b = activityPageStart(lesson, entry);
-    const auto places = grid(row->targets, 3, 512, 330, 260, 220);
+    // One row, close enough that a ring can meet two neighbours at once.
+    const auto places = grid(row->targets, row->targets, 512, 330, kCardDx, 0);
     // Right cards show words with the lesson's first initial, the others words with the rest.
     std::vector<Word> right, wrong;
     for (const Word& w : content.words) (w.pinyin.rfind(content.units.front(), 0) == 0 ? right : wrong).push_back(w);
@@ -79,9 +82,9 @@ std::optional<ScreenBuilder> ringPage(const course::Lesson& lesson, const course
         b.timeline().place(targetCard(b, k), places[k - 1].first, places[k - 1].second, "a" + std::to_string(k));
     for (int k = 1; k <= row->editorTexts && k <= row->targets; ++k) {
         const Word& word = words[static_cast<std::size_t>(k - 1)];
-        pageText(b, word.characters + "\n" + word.pinyin, places[k - 1].first, places[k - 1].second + 38, kCardW - 10, 24);
+        pageText(b, word.characters + "\n" + word.pinyin, places[k - 1].first, places[k - 1].second + 44, kCardW - 10, 24);
     }
-    b.timeline().place(ring(b), 512, 636, std::string(row->ring));
+    b.timeline().place(ring(b), 512, 580, std::string(row->ring));
     placeIdleClip(b);
     placeFrame(b, lesson, row->frame);
     placeFeedbackClips(b);

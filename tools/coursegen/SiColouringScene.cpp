@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "NarratedArt.h"
-#include "SceneScreens.h"
+#include "SceneWriting.h"
 #include "narrated/ColouringScene.h"
 
 namespace coursegen {
@@ -79,19 +79,17 @@ Shape brushShape(Colour tip) {
 
 }  // namespace
 
-void placeColouringScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
-                         int index, const Place& here, Colour colour) {
-    (void)lesson;
+void colouringQuizScene(const QuizSceneSpot& spot) {
+    ScreenBuilder& b = spot.b;
+    Timeline& t = spot.t;
+    const narrated::LayoutARow& layout = spot.layout;
+    const int index = spot.index;
+    const Colour colour = spot.colour;
     const narrated::ColouringSceneRow* row = narrated::colouringSceneRow(layout.className);
     if (!row || row->swatches > static_cast<int>(kPaint.size()) || row->targets > static_cast<int>(kTargets.size()))
         throw std::logic_error("no colouring scene content for " + std::string(layout.className));
     const std::string id = std::to_string(index + 2);
-    auto at = [&](double x, double y, std::string name = {}) {
-        Place p = here;
-        p.name = std::move(name);
-        p.pose = {.x = x, .y = y};
-        return p;
-    };
+    auto at = [&](double x, double y, std::string name = {}) { return spot.at(x, y, std::move(name)); };
     for (int k = 1; k <= row->targets; ++k) {
         const Target& target = kTargets[static_cast<std::size_t>(k - 1)];
         const std::string name = "Paintable" + id + "_" + std::to_string(k);
@@ -112,7 +110,6 @@ void placeColouringScene(ScreenBuilder& b, Timeline& t, const course::Lesson& le
         t.place(b.button("PaintPotButton" + id + "_" + std::to_string(k), potName),
                 at(512 + (k - 2.5) * 130, 520, narrated::ColouringScene::kSwatchPrefix + std::to_string(k)));
     }
-    placeQuizControls(b, t, layout, index, here);
     // The brush lies above everything, so it is seen over the pots and the buttons.
     t.place(paintable(b, "Brush" + id, row->swatches, brushShape), at(900, 560, narrated::ColouringScene::kBrush));
 }

@@ -7,7 +7,7 @@
 
 #include "NarratedArt.h"
 #include "SceneDrawings.h"
-#include "SceneScreens.h"
+#include "SceneWriting.h"
 #include "narrated/DragScene.h"
 
 namespace coursegen {
@@ -53,18 +53,18 @@ const DragSet& dragSet(const course::Lesson& lesson, int index) {
 
 }  // namespace
 
-void placeDragScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
-                    int index, const Place& here, Colour colour) {
+void dragQuizScene(const QuizSceneSpot& spot) {
+    ScreenBuilder& b = spot.b;
+    Timeline& t = spot.t;
+    const course::Lesson& lesson = spot.lesson;
+    const narrated::LayoutARow& layout = spot.layout;
+    const int index = spot.index;
+    const Colour colour = spot.colour;
     const narrated::DragSceneRow* row = narrated::dragSceneRow(layout.className);
     if (!row) throw std::logic_error("no drag scene row for " + std::string(layout.className));
     const DragSet& set = dragSet(lesson, index);
     const std::string id = std::to_string(index + 2);
-    auto at = [&](double x, double y, std::string name) {
-        Place p = here;
-        p.name = std::move(name);
-        p.pose = {.x = x, .y = y};
-        return p;
-    };
+    auto at = [&](double x, double y, std::string name = {}) { return spot.at(x, y, std::move(name)); };
     for (int i = 1; i <= row->slots; ++i) {
         const std::string k = id + "_" + std::to_string(i);
         const char* picture = i <= 4 ? set.cards[static_cast<std::size_t>(i - 1)].picture : set.fifth;
@@ -83,7 +83,6 @@ void placeDragScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson,
         const double x = kHomeX[static_cast<std::size_t>(index) % kHomeX.size()][static_cast<std::size_t>(c - 1)];
         t.place(b.clip("DragCard" + k, card), at(x, kHomeY, narrated::DragScene::kItemPrefix + std::to_string(c)));
     }
-    placeQuizControls(b, t, layout, index, here);
 }
 
 }  // namespace coursegen

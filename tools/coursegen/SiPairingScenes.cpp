@@ -6,7 +6,7 @@
 
 #include "NarratedArt.h"
 #include "SceneDrawings.h"
-#include "SceneScreens.h"
+#include "SceneWriting.h"
 #include "narrated/PairingScene.h"
 
 namespace coursegen {
@@ -41,19 +41,19 @@ const PairingContent& pairingContent(const course::Lesson& lesson, int pairs) {
 
 }  // namespace
 
-void placePairingScene(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson, const narrated::LayoutARow& layout,
-                       int index, const Place& here, Colour colour) {
+void pairingQuizScene(const QuizSceneSpot& spot) {
+    ScreenBuilder& b = spot.b;
+    Timeline& t = spot.t;
+    const course::Lesson& lesson = spot.lesson;
+    const narrated::LayoutARow& layout = spot.layout;
+    const int index = spot.index;
+    const Colour colour = spot.colour;
     const narrated::PairingSceneRow* row = narrated::pairingSceneRow(layout.className);
     if (!row) throw std::logic_error("no pairing scene row for " + std::string(layout.className));
     const int n = row->pairs;
     const PairingContent& content = pairingContent(lesson, n);
     const std::string id = std::to_string(index + 2);
-    auto at = [&](double x, double y, std::string name) {
-        Place p = here;
-        p.name = std::move(name);
-        p.pose = {.x = x, .y = y};
-        return p;
-    };
+    auto at = [&](double x, double y, std::string name = {}) { return spot.at(x, y, std::move(name)); };
     const double step = 400.0 / n;
     const double height = std::min(110.0, step - 16);
     auto rowY = [&](int r) { return 150 + step * (r - 0.5); };
@@ -70,8 +70,6 @@ void placePairingScene(ScreenBuilder& b, Timeline& t, const course::Lesson& less
         right.place(b.shape("PairPicture" + kn, drawing(content.pictures[static_cast<std::size_t>(k - 1)], height * 0.8)), 0, 0);
         t.place(b.clip("PairPictureItem" + kn, right), at(734, rowY(pictureRow(k, n)), "nc" + std::to_string(k)));
     }
-    // The verdict pops up between the columns, where the lines cross.
-    placeQuizControls(b, t, layout, index, here, 512, 150 + 200);
     t.place(art::controlButton(b, "RepeatPairs" + id, art::Glyph::Repeat, palette::purple, 72),
             at(848, 700, narrated::PairingScene::kRepeat));
 }
