@@ -7,6 +7,7 @@
 #include "narrated/ChoiceScene.h"
 #include "narrated/ClipSwitch.h"
 #include "narrated/PlayerControls.h"
+#include "narrated/QuizScreens.h"
 #include "narrated/SceneExercise.h"
 #include "narrated/SyllableBoard.h"
 #include "narrated/SyllableIntro.h"
@@ -51,6 +52,7 @@ void registerClasses(rt::Registry& registry) {
     bindRows<SyllableBoard>(registry, syllableBoardRows());
     bindRows<ClipSwitch>(registry, clipSwitchRows());
     bindChoiceScreens(registry);
+    bindQuizScreens(registry);
     bindRows<AnimationOnly>(registry, animationOnlyRows());
 }
 
