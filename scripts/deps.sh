@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev
   nlohmann-json3-dev
   fonts-dejavu-core fonts-wqy-microhei
+  espeak-ng
 )
 if [[ ${1:-} == --test ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick)

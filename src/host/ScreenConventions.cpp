@@ -101,7 +101,10 @@ void TabBar::declare(rt::ScreenNeeds& needs, int pageNumber, int sectionLength) 
 }
 
 void TabBar::wire(rt::Clip& page, int pageNumber, int sectionLength) {
-    const TabWindow w = tabWindow(pageNumber, sectionLength);
+    wire(page, tabWindow(pageNumber, sectionLength));
+}
+
+void TabBar::wire(rt::Clip& page, TabWindow w) {
     for (int k = w.first; k <= w.last; ++k) {
         named(page, kTabPrefix + std::to_string(k), [this, &page](rt::Element& tab) {
             onClickOf(tab, "gFun", [this, &page](rt::Element& clicked) { gFun(page, clicked); });

@@ -56,7 +56,10 @@ public:
     // The tab buttons a page of that number places, as `wire` finds them.
     static void declare(rt::ScreenNeeds& needs, int pageNumber, int sectionLength);
 
-    // Wires the page's tab buttons in number order; right after the back button.
+    // Wires the page's tab buttons g<first>..g<last> in number order; right after the back button.
+    // A page's window is fixed with its class, so pages pass the window of their row.
+    void wire(rt::Clip& page, TabWindow window);
+    // The same, with the window worked out from the page's place in its section.
     void wire(rt::Clip& page, int pageNumber, int sectionLength);
     int youxiID = 0;  // the page's own copy of the value it last wrote
 

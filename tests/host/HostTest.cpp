@@ -179,12 +179,14 @@ TEST(Fallback, LessonWithNeitherMenuNorFirstPageMakesOneFallbackLoadThenStays) {
 }
 
 TEST(Fallback, AFailedLoadIntoAnUnarmedSlotLeavesTheIndicatorOverTheScreen) {
-    Course c;
+    CourseCopy copy;
+    copy.remove("Menu/lession5/si");
+    Course c(copy.dir());
     auto& p = c.player;
     c.toList();
     p.click("a5");
     p.settle();
-    p.click("ld2/a2");  // lesson 5's si screen is not in the course yet: into ld1, never armed
+    p.click("ld2/a2");  // lesson 5's si screen is missing from the copy: into ld1, never armed
     p.settle();
     EXPECT_TRUE(c.indicatorShown());
     EXPECT_EQ(c.slot("ld2"), "Menu/lession5/caidan");
@@ -195,6 +197,7 @@ TEST(Fallback, AFailedLoadIntoAnUnarmedSlotLeavesTheIndicatorOverTheScreen) {
 TEST(Fallback, ArmedSlotOpensTheCurrentLessonsFirstPageOnLaterFailuresToo) {
     CourseCopy copy;
     copy.add("Menu/lession5/jy1", "page");
+    copy.remove("Menu/lession5/kuai");
     Course c(copy.dir());
     auto& p = c.player;
     c.toList();

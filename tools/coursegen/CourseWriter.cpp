@@ -39,6 +39,9 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Pin, narratedAnimation},
+    {course::ScreenKind::Kuai, syllableScreen},
+    {course::ScreenKind::Si, sceneScreen},
 };
 
 LessonScreenWriter writerFor(const course::ScreenEntry& entry) {

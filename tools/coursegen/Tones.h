@@ -28,6 +28,9 @@ const std::vector<Tone>& tones();
 // "sounds/<name>.wav"; throws for a name the table lacks, so a screen cannot name a missing sound.
 std::string toneFile(std::string_view name);
 
+// Writes 44100 Hz mono 16-bit samples as a WAV file.
+void writeMonoWav(const std::filesystem::path& file, const std::vector<short>& samples);
+
 // Writes every tone of the table under <installDir>/sounds.
 void writeTones(const std::filesystem::path& installDir);
 

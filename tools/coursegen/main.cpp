@@ -6,6 +6,7 @@
 #include "CourseFolder.h"
 #include "CourseWriter.h"
 #include "Pictures.h"
+#include "Speech.h"
 #include "Tones.h"
 #include "program/Classes.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         rt::Registry program;
         program::registerClasses(program);
         coursegen::writeCourse(folder, program);
+        coursegen::writeSpeech(folder.root(), folder.written());
         const auto faults = folder.verify(program);
         for (const auto& f : faults) std::cerr << "coursegen: " << f << '\n';
         if (!faults.empty()) return 1;
