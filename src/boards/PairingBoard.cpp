@@ -37,24 +37,59 @@ void PairingBoard::setUp(rt::Clip& screen, FeedbackClips feedback) {
     }
     setUp_ = true;
     feedback_ = std::move(feedback);
+    addLayers(screen);
+    feedback_.raiseAbove();
+    flagID = 0;
+    wireItems(screen);
+}
+
+void PairingBoard::enter(rt::Clip& screen, FeedbackClips feedback) {
+    setUp_ = true;
+    feedback_ = std::move(feedback);
+    for (const auto& w : sp_)
+        if (auto sp = w.lock())
+            if (rt::Container* parent = sp->parentContainer()) parent->removeChild(*sp);
+    addLayers(screen);
+    feedback_.raiseAbove();
+    mcisSleep = false;
+    ncisSleep = false;
+    flagID = 0;
+    wireItems(screen);
+    allGlowsOff();
+}
+
+void PairingBoard::addLayers(rt::Clip& screen) {
     for (int k = 1; k <= kLayers; ++k) {
         auto sp = rt::Layer::create("sp" + std::to_string(k));
         screen.addChild(sp);
         sp_[static_cast<std::size_t>(k - 1)] = sp;
     }
-    feedback_.raiseAbove();
-    flagID = 0;
+}
+
+void PairingBoard::wireItems(rt::Clip& screen) {
     for (int k = 1; k <= pairs_; ++k) {
         const auto at = static_cast<std::size_t>(k - 1);
-        if (rt::ElementPtr mc = host::find(screen, "mc" + std::to_string(k))) {
-            mc_[at] = mc;
-            host::onClickOf(*mc, "mcF", [this](rt::Element& e) { mcF(e); });
-        }
-        if (rt::ElementPtr nc = host::find(screen, "nc" + std::to_string(k))) {
-            nc_[at] = nc;
-            host::onClickOf(*nc, "ncF", [this](rt::Element& e) { ncF(e); });
-        }
+        rt::ElementPtr mc = host::find(screen, "mc" + std::to_string(k));
+        mc_[at] = mc;
+        if (mc) host::onClickOf(*mc, "mcF", [this](rt::Element& e) { mcF(e); });
+        rt::ElementPtr nc = host::find(screen, "nc" + std::to_string(k));
+        nc_[at] = nc;
+        if (nc) host::onClickOf(*nc, "ncF", [this](rt::Element& e) { ncF(e); });
     }
+}
+
+void PairingBoard::emptyLines() {
+    for (int k = 1; k <= pairs_; ++k)
+        if (auto sp = layer(k)) sp->clear();
+}
+
+void PairingBoard::repeat() {
+    emptyLines();
+    mcNum = 0;
+    ncNum = 0;
+    mcisSleep = false;
+    ncisSleep = false;
+    allGlowsOff();
 }
 
 std::shared_ptr<rt::Element> PairingBoard::item(bool left, int k) const {

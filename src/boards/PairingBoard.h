@@ -36,6 +36,16 @@ public:
     void setUp(rt::Clip& screen, FeedbackClips feedback);
     bool isSetUp() const { return setUp_; }
 
+    // A scene's entry, on a screen that stays loaded while its scenes come and go: every entry adds
+    // five new, empty layers on top (the empty ones of the last entry are removed first, so entries
+    // leave nothing behind), raises the feedback clips above them, sets the board idle with nothing
+    // glowing and wires the items the scene shows now.
+    void enter(rt::Clip& screen, FeedbackClips feedback);
+    // Empties the layers that can hold a line, sp1..spN; each forgets its line style and pen.
+    void emptyLines();
+    // A reset button: the lines go, the numbers are zeroed and a pending start is cancelled.
+    void repeat();
+
     // The board's state, as the pages name it.
     int mcNum = 0;           // number of the left item clicked last
     int ncNum = 0;           // number of the right item clicked last
@@ -59,6 +69,8 @@ private:
     void ncF(rt::Element& item);
     void panduan();
     void allGlowsOff();
+    void addLayers(rt::Clip& screen);
+    void wireItems(rt::Clip& screen);
     std::shared_ptr<rt::Element> item(bool left, int k) const;
     // An item's registration point in the coordinates of a line layer.
     static rt::Point endPoint(const rt::Element& item, const rt::Layer& layer);
