@@ -6,6 +6,7 @@
 #include "narrated/AnimationOnly.h"
 #include "narrated/ChoiceScene.h"
 #include "narrated/ClipSwitch.h"
+#include "narrated/LayoutBExercise.h"
 #include "narrated/PlayerControls.h"
 #include "narrated/SceneExercise.h"
 #include "narrated/SyllableBoard.h"
@@ -51,6 +52,7 @@ void registerClasses(rt::Registry& registry) {
     bindRows<SyllableBoard>(registry, syllableBoardRows());
     bindRows<ClipSwitch>(registry, clipSwitchRows());
     bindChoiceScreens(registry);
+    registerLayoutB(registry);
     bindRows<AnimationOnly>(registry, animationOnlyRows());
 }
 

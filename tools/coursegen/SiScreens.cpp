@@ -9,13 +9,12 @@
 #include "Tones.h"
 #include "narrated/AnimationOnly.h"
 #include "narrated/ChoiceScene.h"
+#include "narrated/LayoutBRows.h"
 #include "narrated/SceneExercise.h"
 
 namespace coursegen {
 
 namespace art = narrated_art;
-
-namespace {
 
 constexpr int kFeedbackFrames = 18;
 
@@ -38,6 +37,8 @@ std::string feedbackClip(ScreenBuilder& b, bool right) {
     t.sound(2, b.sound(name + "Sound", toneFile(right ? "right" : "wrong")));
     return b.clip(name, t);
 }
+
+namespace {
 
 // ---- layout A ------------------------------------------------------------------------------
 
@@ -237,6 +238,7 @@ ScreenBuilder sceneScreen(const course::Lesson& lesson, const course::ScreenEntr
     const narrated::LayoutARow* layout = narrated::layoutARow(entry.className);
     const narrated::ChoiceRow* choice = narrated::choiceRow(entry.className);
     if (layout && choice) return layoutA(lesson, entry, *layout, *choice);
+    if (const narrated::LayoutBRow* b = narrated::layoutBRow(entry.className)) return layoutBScreen(lesson, entry, *b);
     throw std::logic_error("no scene screen writer for " + std::string(entry.className));
 }
 
