@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 
 using fixture::Harness;
@@ -307,5 +309,27 @@ TEST(Timeline, APlacementRemovedByCodeStaysAwayUntilItsSpanIsEnteredAnew) {
             if (c->name() == "box" && c.get() != kept) fresh = c;
         ASSERT_TRUE(fresh);
         EXPECT_GE(fresh->placement(), 0);
+    }
+}
+
+TEST(Timeline, APlacementMovedWithinItsContainerStaysThePlacementAndLeavesWithItsSpan) {
+    // Moves in the display order only: below another element, or on top again.
+    enum class Move { Below, OnTop };
+    for (Move move : {Move::Below, Move::OnTop}) {
+        SCOPED_TRACE(static_cast<int>(move));
+        Harness h;
+        rt::Clip& s = h.screen();
+        s.parkAt(2);
+        rt::ElementPtr box = h.get("box");
+        const int placement = box->placement();
+        if (move == Move::Below) s.addChildBelow(box, *h.get("keep"));
+        if (move == Move::OnTop) s.addChild(box);
+        EXPECT_EQ(box->placement(), placement);
+        EXPECT_EQ(s.indexOf(*box) < s.indexOf(*h.get("keep")), move == Move::Below);
+        EXPECT_EQ(std::count_if(s.children().begin(), s.children().end(), [](const rt::ElementPtr& c) { return c->name() == "box"; }), 1);
+        s.parkAt(4);
+        EXPECT_EQ(h.get("box"), box);
+        s.parkAt(5);  // the span is left: it goes with it
+        EXPECT_EQ(h.get("box"), nullptr);
     }
 }
