@@ -3,6 +3,7 @@
 // every entry; then screen files that lack what these scenes name, and an unload mid-drag.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "../render/RenderTestSupport.h"
@@ -304,6 +305,140 @@ TEST(LayoutBPairing, AWrongCloseLeavesNoRedOnTheStage) {
         } else {
             EXPECT_EQ(red, 0);
         }
+    }
+}
+
+// ---- what a screen file lacks --------------------------------------------------------------
+
+int logged(LessonPart& si, std::string_view text) {
+    const auto& lines = si.player.log().lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+void eraseLabel(nlohmann::json& doc, const char* name) {
+    auto& labels = doc["timeline"]["labels"];
+    labels.erase(std::remove_if(labels.begin(), labels.end(), [&](const nlohmann::json& l) { return l["name"] == name; }), labels.end());
+}
+
+TEST(LayoutBBadInput, WhatTheFileLacksIsLoggedAndEverythingElseWorks) {
+    struct Case {
+        const char* what;
+        int lesson;
+        std::function<void(CourseCopy&, const std::string& path)> change;
+        std::function<void(LessonPart&)> walk;
+        const char* logged;
+        std::function<void(LessonPart&)> check;
+    };
+    const Case cases[] = {
+        {"an item", 25, [](CourseCopy& c, const std::string& p) { c.unplace(p, "h3"); }, toActivity, "no element \"h3\"",
+         [](LessonPart& si) {
+             EXPECT_EQ(logged(si, "no element \"h3\""), 1) << "once per entry";
+             EXPECT_EQ(dropAt(si, "h2", centreOf(si, "mc1")), std::vector<std::string>{"duimc"});
+             si.player.click("_repeat");
+             si.player.click("_shang");
+             si.player.click("_xia");
+             EXPECT_EQ(logged(si, "no element \"h3\""), 2);
+         }},
+        {"a bin's category", 25,
+         [](CourseCopy& c, const std::string& p) {
+             c.edit(p, [](nlohmann::json& doc) {
+                 doc["library"]["bin"] = doc["library"]["e2"];
+                 doc["library"].erase("e2");
+                 for (auto& place : doc["timeline"]["place"])
+                     if (place["symbol"] == "e2") place["symbol"] = "bin";
+             });
+         },
+         toActivity, "\"mc2\" has no category in its class name \"bin\"; it is never right",
+         [](LessonPart& si) {
+             EXPECT_EQ(dropAt(si, "h1", centreOf(si, "mc2")), std::vector<std::string>{"cuomc"}) << "h1 is of tone 2";
+             EXPECT_EQ(dropAt(si, "h1", centreOf(si, "mc1")), std::vector<std::string>{"cuomc"});
+             EXPECT_EQ(dropAt(si, "h2", centreOf(si, "mc1")), std::vector<std::string>{"duimc"});
+         }},
+        {"a start label of scene2", 26, [](CourseCopy& c, const std::string& p) { c.edit(p, [](nlohmann::json& d) { eraseLabel(d, "nexta"); }); },
+         [](LessonPart& si) {
+             si.player.click("_next_btn");
+             si.runUntilStopped(110);
+             si.player.click("a1");
+         },
+         "no frame \"nexta\" of scene2",
+         [](LessonPart& si) {
+             EXPECT_EQ(si.screen()->currentScene(), "scene2");
+             EXPECT_EQ(si.screen()->sceneFrame(), narrated::kLayoutBMenuFrame);
+             EXPECT_FALSE(si.screen()->playing());
+             si.player.click("a2");
+             EXPECT_EQ(si.screen()->currentLabel(), "next01a");
+         }},
+        {"the activity scene", 29,
+         [](CourseCopy& c, const std::string& p) {
+             c.edit(p, [](nlohmann::json& doc) {
+                 // Scene4's one frame becomes scene3's last.
+                 auto& scenes = doc["timeline"]["scenes"];
+                 scenes[2]["frames"] = scenes[2]["frames"].get<int>() + 1;
+                 scenes.erase(3);
+             });
+         },
+         [](LessonPart& si) {
+             si.player.click("_next_btn");
+             si.player.click("_xia");
+         },
+         "no frame 1 of scene4",
+         [](LessonPart& si) {
+             EXPECT_EQ(si.screen()->currentScene(), "scene2");
+             EXPECT_EQ(si.playingSounds(narrated::BackgroundTune::kSound), 1) << "the tune is restarted all the same";
+             si.player.click("_prev_btn");
+             EXPECT_EQ(si.screen()->currentScene(), "scene1");
+         }},
+        {"a left item of the pairing board", 28, [](CourseCopy& c, const std::string& p) { c.unplace(p, "mc2"); }, toActivity,
+         "no element \"mc2\"",
+         [](LessonPart& si) {
+             si.player.click("nc2");
+             si.player.click("mc1");
+             EXPECT_EQ(lines(si), 0);
+             si.player.click("mc3");
+             si.player.click("nc3");
+             EXPECT_EQ(lines(si), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CourseCopy copy;
+        const std::string path = course::lesson(c.lesson)->path("si");
+        c.change(copy, path);
+        LessonPart si(c.lesson, "si", copy.dir());
+        ASSERT_TRUE(si.screen());
+        c.walk(si);
+        EXPECT_TRUE(si.player.log().contains(c.logged)) << c.logged;
+        c.check(si);
+    }
+}
+
+// ---- unload ----------------------------------------------------------------------------------
+
+TEST(LayoutBUnload, NothingOfTheScreenRunsAfterItsUnloadWithAnItemHeldAndTheTunePlaying) {
+    for (int lesson : {25, 27}) {
+        SCOPED_TRACE(lesson);
+        LessonPart si(lesson, "si");
+        toActivity(si);
+        const std::string item = lesson == 25 ? "h1" : "g1";
+        const rt::ElementPtr held = si.screen()->child(item);
+        const rt::Point from = *si.player.pointOn(*held);
+        si.player.press(from);
+        si.player.move({from.x + 40, from.y + 200});
+        ASSERT_EQ(si.player.stage().dragged(), held);
+        ASSERT_EQ(si.playingSounds(narrated::BackgroundTune::kSound), 1);
+        std::weak_ptr<rt::Clip> gone = si.screen();
+        si.host().caidanLoader();
+        si.player.settle();
+        ASSERT_EQ(si.player.shownScreenPath(), course::lesson(lesson)->path("caidan"));
+        si.player.clearTrace();
+        si.player.move({600, 600});
+        si.player.release({600, 600});
+        si.player.ticks(24 * 8);
+        EXPECT_EQ(si.traced("plays from"), 0);
+        EXPECT_EQ(si.traced("sound sond"), 0);
+        EXPECT_EQ(si.playingSounds(narrated::BackgroundTune::kSound), 0);
+        EXPECT_FALSE(si.player.stage().dragged());
+        EXPECT_TRUE(gone.expired());
     }
 }
 
