@@ -111,6 +111,19 @@ TEST(LayoutBBins, AnItemAcrossTwoBinsIsJudgedOnBothInBinOrderAndOverNoBinOnNone)
     EXPECT_EQ(si.traced("clip duimc plays from 2"), 0);
 }
 
+TEST(LayoutBBins, OnlyTheHeldItemIsJudgedWhateverLiesUnderThePointer) {
+    LessonPart si(25, "si");
+    toActivity(si);
+    // h2 (tone 1) lies above h1 (tone 2) in the display order; h1 released over it on the first
+    // bin is judged as itself, wrong.
+    ASSERT_EQ(dropAt(si, "h2", centreOf(si, "mc1")), std::vector<std::string>{"duimc"});
+    EXPECT_EQ(dropAt(si, "h1", rt::Point{centreOf(si, "mc1").x + 10, centreOf(si, "mc1").y}), std::vector<std::string>{"cuomc"});
+    // A press and release on a bin holds nothing and judges nothing.
+    si.player.clearTrace();
+    si.player.click(centreOf(si, "mc3"));
+    EXPECT_EQ(si.traced("plays from 2"), 0);
+}
+
 TEST(LayoutBBins, RepeatPutsEveryItemHomeSilentlyAndDraggingIsJudgedAsBefore) {
     LessonPart si(29, "si");
     toActivity(si);
