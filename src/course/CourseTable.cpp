@@ -24,6 +24,12 @@ constexpr ScreenEntry shu(std::string_view className, std::string_view form) {
     const auto name = screenOf(className);
     return {name, name == "shu" ? ScreenKind::WritingEntry : ScreenKind::WritingPage, className, form};
 }
+// A writing page 1 whose content is held in section clips with code of their own.
+constexpr ScreenEntry shuWith(std::string_view className, std::string_view form, std::span<const SectionClip> clips) {
+    ScreenEntry e = shu(className, form);
+    e.sectionClips = clips;
+    return e;
+}
 constexpr ScreenEntry pin(std::string_view className, std::string_view form) {
     return {screenOf(className), ScreenKind::Pin, className, form};
 }
@@ -50,6 +56,12 @@ constexpr ScreenEntry shu2_2 = shu("shu2/2", "drawing canvas, width 10, buttons 
 constexpr ScreenEntry shu2_11 = shu("shu2/11", "drawing canvas, width 10, buttons a1 a2");
 constexpr ScreenEntry shu3_14 = shu("shu3/14", "drawing canvas and colouring, 6 targets in 2 colours");
 constexpr ScreenEntry shu3_17 = shu("shu3/17", "drawing canvas, width 5");
+
+constexpr SectionClip kSectionPlayer25[] = {{"section_mc", "SectionPlayer/25"}};
+constexpr SectionClip kSectionPlayer26[] = {{"section_mc", "SectionPlayer/26"}};
+constexpr SectionClip kSectionPlayer27[] = {{"section_mc", "SectionPlayer/27"}};
+constexpr SectionClip kSectionChain28[] = {{"as1", "as1/28"}, {"as2", "as2/28"}, {"as3", "as3/28"}};
+constexpr SectionClip kSectionChain29[] = {{"as1", "as1/29"}, {"as2", "as2/29"}, {"as3", "as3/29"}};
 
 constexpr ScreenEntry pin_13 = pin("pin/13", "narrated animation, stop frame 681");
 constexpr ScreenEntry pin_15 = pin("pin/15", "narrated animation, stop frame 679");
@@ -323,7 +335,7 @@ std::vector<Lesson> buildLessons() {
           shu_1,   // Entry and pages 1 and 2 as in lesson 13: three pages.
           shu1_13,
           shu2_2,
-          shu("shu3/22", "dragging, 8 items on 5 hidden slots"),
+          shu("shu3/22", "dragging, 8 items on 5 transparent slots"),
           pin_21}},  // The narrated animation of lesson 21, the nearest earlier one.
 
         {23, Ordinary, "yi wu yu ye yue yuan yin yun ying",
@@ -360,7 +372,7 @@ std::vector<Lesson> buildLessons() {
           jy("jy1/25", "choice, 11 buttons, 2 right, companion clips"),
           jy2_9,   // Lesson 9's dragging page: drop each syllable on the tone mark it carries.
           shu_11,  // Two writing pages, as in lesson 11: the sections of page 1, then writing on page 2.
-          shu("shu1/25", "section player, 4 sections, buttons a1 a2"),
+          shuWith("shu1/11", "section player, 4 sections, buttons a1 a2", kSectionPlayer25),
           shu2_11,
           pin("pin/25", "narrated animation, stop frame 523")}},
 
@@ -372,7 +384,7 @@ std::vector<Lesson> buildLessons() {
           jy("jy1/26", "judged dragging, 5 items on 7 shown slots, right on slots 1 to 4"),
           jy("jy2/26", "choice, 8 buttons, 2 right, companion clips"),
           shu_11,  // Two writing pages, as in lesson 11: the sections of page 1, then writing on page 2.
-          shu("shu1/26", "section player, 3 sections, buttons a1 a2"),
+          shuWith("shu1/11", "section player, 3 sections and a recap, buttons a1 a2", kSectionPlayer26),
           shu2_11,
           pin("pin/26", "narrated animation, stop frame 600")}},
 
@@ -384,7 +396,7 @@ std::vector<Lesson> buildLessons() {
           jy("jy1/27", "judged dragging, 4 items, right on every slot but 4, wrong goes home"),
           jy2_27,
           shu_11,  // Two writing pages, as in lesson 11: the sections of page 1, then writing on page 2.
-          shu("shu1/27", "section player, 3 sections, buttons a1 a2"),
+          shuWith("shu1/11", "section player, 3 sections, buttons a1 a2", kSectionPlayer27),
           shu2_11,
           pin("pin/27", "narrated animation, stop frame 466")}},
 
@@ -396,7 +408,7 @@ std::vector<Lesson> buildLessons() {
           jy1_28,
           jy2_27,  // Lesson 27's pairing page: join each word in pinyin to its picture.
           shu_11,  // Page 1's buttons a1 a2 lead to a page 2, as in lesson 11: two writing pages.
-          shu("shu1/28", "section chain of 3 clips, buttons a1 a2"),
+          shuWith("shu1/28", "section chain of 3 clips, buttons a1 a2", kSectionChain28),
           shu2_11,
           pin("pin/28", "narrated animation, stop frame 468")}},
 
@@ -408,7 +420,7 @@ std::vector<Lesson> buildLessons() {
           jy("jy1/29", "chain, 3 chains of 3 items"),
           jy2_27,  // Lesson 27's pairing page: join each sentence to its picture.
           shu_11,  // Page 1's buttons a1 a2 lead to a page 2, as in lesson 11: two writing pages.
-          shu("shu1/29", "section chain of 3 clips, buttons a1 a2"),
+          shuWith("shu1/28", "section chain of 3 clips, buttons a1 a2", kSectionChain29),
           shu2_11,
           pin_29}},
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,19 @@ enum class LessonKind { Ordinary, ActivityOnly };
 
 enum class ScreenKind { Caidan, Kuai, Si, Activity, WritingEntry, WritingPage, Pin };
 
+// An authored clip with code of its own that a screen file holds: its instance name on the screen
+// and the clip class bound within the screen's class.
+struct SectionClip {
+    std::string_view instance;   // "section_mc", "as2"
+    std::string_view clipClass;  // "SectionPlayer/25", "as2/28"
+};
+
 struct ScreenEntry {
     std::string_view name;       // file name in the lesson folder: "caidan", "kuai", "si", "jy3", "shu", "shu2", "pin"
     ScreenKind kind;
     std::string_view className;  // class bound to the screen file: "jy1/5", "si/13", "caidan"
     std::string_view form;       // what the screen is, in a few words: "ring page", "pairing, 4 pairs"
+    std::span<const SectionClip> sectionClips{};  // the section clips its file holds
 };
 
 struct Lesson {

@@ -5,6 +5,10 @@
 #include "pages/ChoicePages.h"
 #include "pages/DragPairPages.h"
 #include "pages/PairingPages.h"
+#include "pages/ColouringPages.h"
+#include "pages/FreeArrangingPages.h"
+#include "pages/JudgedDragPages.h"
+#include "pages/RingPage.h"
 #include "pages/StaticPages.h"
 
 namespace pages {
@@ -16,6 +20,10 @@ void registerClasses(rt::Registry& registry) {
     registerChoicePages(registry);
     registerDragPairPages(registry);
     registerCanvasPages(registry);
+    registerRingPages(registry);
+    registerFreeArrangingPages(registry);
+    registerJudgedDragPages(registry);
+    registerColouringPages(registry);
 }
 
 }  // namespace pages

@@ -63,6 +63,10 @@ void Container::addChildAt(const ElementPtr& e, std::size_t index) {
     keep->parent_ = this;
     addHitContent(hitWeight(*keep), true);
     touch();
+    if (Stage* s = stage()) {
+        s->treeChanged();
+        s->listSubtreeForTicks(*keep);
+    }
 }
 
 void Container::addChild(const ElementPtr& e) { addChildAt(e, children_.size() + 1); }
@@ -83,6 +87,7 @@ void Container::raiseToTop(const Element& e) {
     children_.erase(children_.begin() + at);
     children_.push_back(keep);
     touch();
+    if (Stage* s = stage()) s->treeChanged();
 }
 
 void Container::raiseAbove(const Element& e, const Element& other) {
@@ -93,6 +98,7 @@ void Container::raiseAbove(const Element& e, const Element& other) {
     const int otherAt = indexOf(other);
     children_.insert(children_.begin() + otherAt + 1, keep);
     touch();
+    if (Stage* s = stage()) s->treeChanged();
 }
 
 ElementPtr Container::removeChild(const Element& e) {
@@ -104,7 +110,10 @@ ElementPtr Container::removeChild(const Element& e) {
     touch();
     out->parent_ = nullptr;
     out->placement_ = -1;  // once removed, it is no longer the timeline's
-    if (Stage* s = stage()) s->retire(out);
+    if (Stage* s = stage()) {
+        s->treeChanged();
+        s->retire(out);
+    }
     return out;
 }
 

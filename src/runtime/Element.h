@@ -137,6 +137,7 @@ private:
     friend class Container;
     friend class Button;
     friend class Stage;
+    friend class TickList;
 
     ElementKind kind_;
     std::string name_;
@@ -153,6 +154,7 @@ private:
     Stage* stage_ = nullptr;     // set on the tree's root only
     DocumentPtr document_;
     int placement_ = -1;
+    std::uint8_t tickLists_ = 0;  // the stage's per-tick lists that hold it
     std::uint64_t revision_ = 1;
     HandlerList<const PointerEvent&> press_, release_, move_, click_;
     HandlerList<> frameHandlers_;

@@ -229,6 +229,8 @@ private:
         }
         if (need.optional) return;
         span(t, found, need);
+        if (need.notOnFrame1 && std::any_of(found.begin(), found.end(), [](const PlacementDef* p) { return p->from <= 1; }))
+            add(need.path + " stands on frame 1");
         if (!kindsFit) return;
         for (const SymbolDef* s : symbols(found)) {
             if (!need.symbolClass.empty() && s->name != need.symbolClass)

@@ -28,6 +28,7 @@ struct ElementNeed {
     bool restsAtFrame1 = false;  // a clip stops itself on frame 1 by an authored stop
     std::string symbolClass{};   // the library symbol it is made from must be of this class ("r3")
     bool optional = false;       // the class copes quietly without it
+    bool notOnFrame1 = false;    // absent on frame 1 of its timeline: it comes with what starts on frame 2
 };
 
 struct SceneNeed {

@@ -110,6 +110,7 @@ TEST(DragBoard, OneDropJudgedByEachRuleAndOption) {
         {"bounds: the boxes overlap", number, "a3", kBesideB3Point, 1, 0, {100, 220}},
         {"slotPoint: b3's point lies outside the item's box", point, "a3", kBesideB3Point, 0, 0, kBesideB3Point},
         {"a drop that meets nothing", number, "a1", kNowhere, 0, 0, kNowhere},
+        {"released off the stage: the drag ends there", number, "a1", {-40, 500}, 0, 0, {-40, 500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

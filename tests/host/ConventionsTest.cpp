@@ -151,5 +151,5 @@ TEST(Screens, MissingElementIsLoggedAndSkipped) {
     EXPECT_TRUE(p.log().contains("caidan: no element \"_back\""));
     p.click("a4");
     p.settle();
-    EXPECT_TRUE(p.log().contains("Menu/lession5/shu"));
+    EXPECT_EQ(c.slot("ld1"), "Menu/lession5/shu");
 }

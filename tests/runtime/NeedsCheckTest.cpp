@@ -47,6 +47,8 @@ TEST(NeedsCheck, ElementsByKindAndSpan) {
         {"a shape", element({.path = "dot"}), {"dot is a shape, not a clip or a button"}},
         {"placed late", element({.path = "late"}), {"late is not placed on frames 1-4"}},
         {"placed late, declared from there", element({.path = "late", .span = {.scene = "scene1", .from = 5}}), {}},
+        {"late and declared away from frame 1", element({.path = "late", .span = {.from = 5, .to = 10}, .notOnFrame1 = true}), {}},
+        {"on frame 1 where it must not be", element({.path = "card", .notOnFrame1 = true}), {"card stands on frame 1"}},
         {"a gap inside the scene", element({.path = "gap", .span = {.scene = "scene1"}}),
          {"gap is not placed on frames 4-5 of scene1"}},
         {"a gap outside the declared frames", element({.path = "gap", .span = {.from = 6, .to = 10}}), {}},

@@ -39,9 +39,12 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Activity, activityPage},
     {course::ScreenKind::Pin, narratedAnimation},
     {course::ScreenKind::Kuai, syllableScreen},
     {course::ScreenKind::Si, sceneScreen},
+    {course::ScreenKind::WritingEntry, writingEntry},
+    {course::ScreenKind::WritingPage, writingPage},
 };
 
 LessonScreenWriter writerFor(const course::ScreenEntry& entry) {

@@ -1,0 +1,17 @@
+#pragma once
+// One writer per activity page kind, each reading its own page table. Each returns nothing when
+// the entry's class is not one of its rows.
+#include <optional>
+
+#include "ScreenBuilder.h"
+#include "course/CourseTable.h"
+
+namespace coursegen {
+
+std::optional<ScreenBuilder> staticPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> ringPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> freeArrangingPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> judgedDragPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> colouringPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+
+}  // namespace coursegen
