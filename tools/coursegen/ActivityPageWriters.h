@@ -13,5 +13,14 @@ std::optional<ScreenBuilder> ringPage(const course::Lesson& lesson, const course
 std::optional<ScreenBuilder> freeArrangingPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
 std::optional<ScreenBuilder> judgedDragPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
 std::optional<ScreenBuilder> colouringPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> pairingPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> chainPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> choicePage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> dragPairPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+std::optional<ScreenBuilder> canvasPage(const course::Lesson& lesson, const course::ScreenEntry& entry);
+
+// Where the pairing pages put their rows, shared by the pages that pair beside another board.
+int rightRow(int pairs, int k);
+double pairRowY(int pairs, int row);
 
 }  // namespace coursegen

@@ -10,7 +10,8 @@ namespace {
 
 using KindWriter = std::optional<ScreenBuilder> (*)(const course::Lesson&, const course::ScreenEntry&);
 
-constexpr KindWriter kKinds[] = {staticPage, ringPage, freeArrangingPage, judgedDragPage, colouringPage};
+constexpr KindWriter kKinds[] = {staticPage,   ringPage,  freeArrangingPage, judgedDragPage, colouringPage,
+                                 pairingPage, chainPage, choicePage,        dragPairPage,   canvasPage};
 
 }  // namespace
 
