@@ -8,6 +8,7 @@
 
 #include "NarratedArt.h"
 #include "NarratedScreens.h"
+#include "SceneWriting.h"
 #include "Speech.h"
 #include "Tones.h"
 #include "narrated/BackgroundTune.h"
