@@ -9,9 +9,9 @@ namespace program {
 
 void registerClasses(rt::Registry& registry) {
     host::registerClasses(registry);
+    pages::registerClasses(registry);
     narrated::registerClasses(registry);
     writing::registerClasses(registry);
-    pages::registerClasses(registry);
 }
 
 }  // namespace program

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "ActivityPages.h"
 #include "ScreenWriters.h"
 #include "course/CourseTable.h"
 #include "host/Host.h"
