@@ -68,8 +68,9 @@ void placeIdleClip(ScreenBuilder& b) {
 }
 
 void placeFeedbackClips(ScreenBuilder& b) {
-    const std::string right = b.sound("right", toneFile("right"));
-    const std::string wrong = b.sound("wrong", toneFile("wrong"));
+    // The chain page holds the wrong tone already, as its own sound for a wrong link.
+    const std::string right = b.has("right") ? "right" : b.sound("right", toneFile("right"));
+    const std::string wrong = b.has("wrong") ? "wrong" : b.sound("wrong", toneFile("wrong"));
     constexpr int frames = 14;
 
     Shape tick;
