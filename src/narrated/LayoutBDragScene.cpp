@@ -1,6 +1,7 @@
 #include "narrated/LayoutBDragScene.h"
 
 #include "host/ScreenConventions.h"
+#include "narrated/QuizNeeds.h"
 
 namespace narrated {
 
@@ -36,22 +37,19 @@ LayoutBDragScene::LayoutBDragScene(const QuizContext& context, const LayoutBRow&
     : screen_(context.screen), row_(row), board_(items(row), bins(row), options(row.activity)) {}
 
 void LayoutBDragScene::declare(const LayoutBRow& row, rt::ScreenNeeds& needs) {
-    const rt::Span scene{.scene = activitySceneName(row)};
+    const std::string scene = activitySceneName(row);
+    rt::ScreenNeeds own;
     const std::vector<boards::Piece> pieces = items(row);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        rt::ElementNeed item{.path = pieces[k].name, .kind = rt::NeedKind::Clip, .span = scene};
+        rt::ElementNeed item{.path = pieces[k].name, .kind = rt::NeedKind::Clip};
         if (judges(row)) item.symbolClass = std::string(row.itemClasses[k]);
-        needs.element(std::move(item));
+        own.element(std::move(item));
     }
     for (const boards::Piece& bin : bins(row))
-        needs.element({.path = bin.name, .kind = rt::NeedKind::Clip, .span = scene, .symbolClass = "e" + std::to_string(bin.number)});
-    if (!judges(row)) return;
-    rt::ScreenNeeds feedback;
-    boards::FeedbackClips::declare(feedback);
-    for (rt::ElementNeed& e : feedback.elements) {
-        e.span = scene;
-        needs.element(std::move(e));
-    }
+        own.element({.path = bin.name, .kind = rt::NeedKind::Clip, .symbolClass = "e" + std::to_string(bin.number)});
+    own.element({.path = "_repeat", .kind = rt::NeedKind::Button});
+    declareIn(scene, std::move(own), needs);
+    if (judges(row)) declareFeedbackIn(scene, needs);
 }
 
 void LayoutBDragScene::enter() {

@@ -9,8 +9,6 @@ namespace narrated {
 
 namespace {
 
-constexpr int kPairs = 4;  // lesson 28's board
-
 int learningCount(const LayoutBRow& row) { return static_cast<int>(row.learningScenes.size()); }
 
 }  // namespace
@@ -31,7 +29,7 @@ rt::ScreenNeeds LayoutBExercise::needs(const LayoutBRow& row) {
     }
     const std::string activity = activitySceneName(row);
     n.scene(activity, row.activityFrame);
-    for (const char* name : {"_back", "_shang", "_repeat"})
+    for (const char* name : {"_back", "_shang"})
         n.element({.path = name, .kind = rt::NeedKind::Button, .span = {.scene = activity}});
     n.sound(BackgroundTune::kSound);
     n.minFrames = row.activityFrame;
@@ -143,10 +141,11 @@ void registerLayoutB(rt::Registry& registry) {
         rt::ScreenNeeds needs = LayoutBExercise::needs(row);
         const std::string activity = activitySceneName(row);
         ActivityMaker make;
-        if (row.activity == LayoutBActivity::Pairing) {
-            PairingScene::declare(kPairs, activity, needs);
-            make = [](const QuizContext& c, int) -> std::unique_ptr<QuizActivity> { return std::make_unique<PairingScene>(c, kPairs); };
-        } else {
+        const PairingSceneRow* pairing = pairingSceneRow(row.className);
+        if (row.activity == LayoutBActivity::Pairing && pairing) {
+            PairingScene::declare(*pairing, activity, needs);
+            make = [pairing](const QuizContext& c, int) -> std::unique_ptr<QuizActivity> { return std::make_unique<PairingScene>(c, *pairing); };
+        } else if (row.activity != LayoutBActivity::Pairing) {
             LayoutBDragScene::declare(row, needs);
             make = [&row](const QuizContext& c, int) -> std::unique_ptr<QuizActivity> { return std::make_unique<LayoutBDragScene>(c, row); };
         }

@@ -43,19 +43,19 @@ void Container::addChildAt(const ElementPtr& e, std::size_t index) {
     // An element cannot hold one of its own ancestors.
     if (auto* asContainer = dynamic_cast<Container*>(e.get()); asContainer && asContainer->contains(*this)) return;
     ElementPtr keep = e;
-    if (Container* old = e->parentContainer(); old == this) {
-        // A child moved within its own container changes place in the display order only: a
-        // timeline's placement stays the timeline's, and leaves with its span.
-        const int at = indexOf(*e);
-        if (at >= 0) {
-            if (static_cast<std::size_t>(at) < index) --index;
+    if (Container* old = e->parentContainer()) {
+        const int at = old->indexOf(*e);
+        if (old == this && at >= 0) {
+            // A move within this container only changes the display order: a placed element stays
+            // the timeline's, and leaves with its span.
             children_.erase(children_.begin() + at);
+            if (static_cast<std::size_t>(at) < index) --index;
             index = std::min(index, children_.size());
             children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
             touch();
+            if (Stage* s = stage()) s->treeChanged();
             return;
         }
-    } else if (old) {
         old->removeChild(*e);
     }
     index = std::min(index, children_.size());

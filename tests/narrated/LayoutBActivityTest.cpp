@@ -183,7 +183,7 @@ TEST(LayoutBArranging, ItemsStayWhereverTheyAreDroppedAndRepeatBringsAllTwelveBa
 
 // ---- pairing -------------------------------------------------------------------------------
 
-const narrated::PairingScene& pairing(LessonPart& si) {
+narrated::PairingScene& pairing(LessonPart& si) {
     return *static_cast<narrated::PairingScene*>(si.screen()->codeAs<narrated::LayoutBExercise>()->activity());
 }
 
