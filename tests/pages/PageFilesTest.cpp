@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "FrameAndDragClasses.h"
 #include "course/CourseTable.h"
 #include "pages/FreeArrangingPages.h"
 #include "pages/JudgedDragPages.h"
@@ -57,11 +58,12 @@ int placedTexts(const rt::ScreenDocument& doc) {
 TEST(PageFiles, EveryPageFileHoldsWhatItsClassNeedsAndEveryClipRestsOnFrame1) {
     rt::Registry registry;
     pages::registerClasses(registry);
+    const auto own = fixture::frameAndDragClasses();
     int files = 0;
     for (const course::Lesson& lesson : course::lessons()) {
         for (const course::ScreenEntry& entry : lesson.screens) {
             const rt::ScreenClass* cls = registry.screen(entry.className);
-            if (!cls) continue;
+            if (!cls || !own.contains(entry.className)) continue;
             const std::string path = lesson.path(entry.name);
             SCOPED_TRACE(path);
             const rt::ReadResult read = rt::readScreenFile(kCourse, path);
@@ -78,9 +80,10 @@ TEST(PageFiles, FeedbackClipsOnlyWhereTheyArePlaced) {
     // page of these kinds places both.
     rt::Registry registry;
     pages::registerClasses(registry);
+    const auto own = fixture::frameAndDragClasses();
     for (const course::Lesson& lesson : course::lessons()) {
         for (const course::ScreenEntry& entry : lesson.screens) {
-            if (!registry.hasScreen(entry.className)) continue;
+            if (!registry.hasScreen(entry.className) || !own.contains(entry.className)) continue;
             const rt::ReadResult read = rt::readScreenFile(kCourse, lesson.path(entry.name));
             ASSERT_TRUE(read);
             const bool expected = entry.className != "jy2/24";

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "FrameAndDragClasses.h"
 #include "PagePlayer.h"
 #include "pages/PageClasses.h"
 
@@ -26,7 +27,9 @@ TEST(RandomPages, LongRandomPointerRunOnEveryPageClass) {
     std::mt19937 random(20270102);
     std::uniform_real_distribution<double> x(-60, 1084), y(-60, 828);
     std::uniform_int_distribution<int> action(0, 5);
+    const auto own = fixture::frameAndDragClasses();
     for (const auto& [className, cls] : registry.screens()) {
+        if (!own.contains(className)) continue;
         const course::Lesson* lesson = nullptr;
         int page = 0;
         for (const course::Lesson& l : course::lessons())

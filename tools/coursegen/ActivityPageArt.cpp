@@ -68,9 +68,10 @@ void placeIdleClip(ScreenBuilder& b) {
 }
 
 void placeFeedbackClips(ScreenBuilder& b) {
-    // The chain page holds the wrong tone already, as its own sound for a wrong link.
-    const std::string right = b.has("right") ? "right" : b.sound("right", toneFile("right"));
-    const std::string wrong = b.has("wrong") ? "wrong" : b.sound("wrong", toneFile("wrong"));
+    // A page may already hold the tones as library sounds of its own (the chain page plays "wrong").
+    const auto tone = [&b](const char* name) { return b.has(name) ? std::string(name) : b.sound(name, toneFile(name)); };
+    const std::string right = tone("right");
+    const std::string wrong = tone("wrong");
     constexpr int frames = 14;
 
     Shape tick;

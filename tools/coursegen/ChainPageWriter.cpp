@@ -38,7 +38,7 @@ std::optional<ScreenBuilder> chainPage(const course::Lesson& lesson, const cours
     if (!row) return std::nullopt;
     ScreenBuilder b = activityPageStart(lesson, entry);
     Timeline& t = b.timeline();
-    b.sound(boards::ChainBoard::kWrongSound, toneFile("wrong"));
+    if (!b.has(boards::ChainBoard::kWrongSound)) b.sound(boards::ChainBoard::kWrongSound, toneFile("wrong"));
     pageText(b, "连一连  lián yi lián", 512, 120, 600, 30, palette::navy);
     // An idle arrow beside the title, from the left column to the right.
     Shape arrow;

@@ -146,6 +146,8 @@ public:
                 player_.click(at);
             }
             player_.ticks(1);
+            // The trace is for scripts; a long run keeps none of it.
+            player_.clearTrace();
             ++events_;
             if (player_.window().quitRequested) return fail("the program was asked to quit");
             if (!checkUnloaded()) return false;
