@@ -8,6 +8,7 @@
 #include "narrated/ClipSwitch.h"
 #include "narrated/LayoutBExercise.h"
 #include "narrated/PlayerControls.h"
+#include "narrated/QuizScreens.h"
 #include "narrated/SceneExercise.h"
 #include "narrated/SyllableBoard.h"
 #include "narrated/SyllableIntro.h"
@@ -52,6 +53,7 @@ void registerClasses(rt::Registry& registry) {
     bindRows<SyllableBoard>(registry, syllableBoardRows());
     bindRows<ClipSwitch>(registry, clipSwitchRows());
     bindChoiceScreens(registry);
+    bindQuizScreens(registry);
     registerLayoutB(registry);
     bindRows<AnimationOnly>(registry, animationOnlyRows());
 }
