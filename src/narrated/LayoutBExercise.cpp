@@ -127,7 +127,7 @@ void LayoutBExercise::xiaF() {
     tune_.stopAllSounds();
     tune_.stopTune();
     tune_.startOnce();
-    self_.parkAt(rt::FrameRef::in(activitySceneName(row_), 1));
+    if (self_.parkAt(rt::FrameRef::in(activitySceneName(row_), 1)) && activity_) activity_->entered(SceneStep::Xia);
 }
 
 void LayoutBExercise::shangF() {
