@@ -6,6 +6,7 @@
 #include "narrated/AnimationOnly.h"
 #include "narrated/ChoiceScene.h"
 #include "narrated/ClipSwitch.h"
+#include "narrated/LayoutBExercise.h"
 #include "narrated/PlayerControls.h"
 #include "narrated/QuizScreens.h"
 #include "narrated/SceneExercise.h"
@@ -53,6 +54,7 @@ void registerClasses(rt::Registry& registry) {
     bindRows<ClipSwitch>(registry, clipSwitchRows());
     bindChoiceScreens(registry);
     bindQuizScreens(registry);
+    registerLayoutB(registry);
     bindRows<AnimationOnly>(registry, animationOnlyRows());
 }
 

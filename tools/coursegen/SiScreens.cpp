@@ -267,6 +267,7 @@ ScreenBuilder sceneScreen(const course::Lesson& lesson, const course::ScreenEntr
         if (row.className == entry.className) return animationOnly(lesson, entry);
     const narrated::LayoutARow* layout = narrated::layoutARow(entry.className);
     if (layout) return layoutA(lesson, entry, *layout);
+    if (const narrated::LayoutBRow* b = narrated::layoutBRow(entry.className)) return layoutBScreen(lesson, entry, *b);
     throw std::logic_error("no scene screen writer for " + std::string(entry.className));
 }
 
