@@ -27,6 +27,9 @@ TEST(CanvasPages, EighteenFilesDrawWithTheirOwnWidthAndColour) {
             EXPECT_EQ(canvas.huabu()->mask(), p.get("huabu_mask"));
             EXPECT_EQ(p.get<rt::Clip>("penmc")->childAs<rt::Clip>("color_mc")->currentFrame(), 1);
             EXPECT_EQ(p.get("duimc") != nullptr, row->feedback == pages::FeedbackPlaced::Yes);
+            int texts = 0;
+            for (const auto& e : kids) texts += e->kind() == rt::ElementKind::Text;
+            EXPECT_EQ(texts, row->editorTexts);
 
             const rt::Box area = p.get("huabu_mask")->bounds();
             p.player.scribble(area);

@@ -18,6 +18,9 @@ TEST(ChoicePages, EveryItemOfEveryPageIsJudgedByItsRow) {
             LessonPage p(l.number, s.name[2] - '0');
             SCOPED_TRACE(p.path);
             ASSERT_TRUE(p.shown());
+            int texts = 0;
+            for (const auto& e : p.page().children()) texts += e->kind() == rt::ElementKind::Text;
+            EXPECT_EQ(texts, row->editorTexts);
             const bool marks = row->options.markRight == boards::MarkRight::Yes;
             const bool companions = row->options.revealClip == boards::RevealClip::Yes;
             for (int k = 1; k <= row->items.count; ++k) {

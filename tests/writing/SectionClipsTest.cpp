@@ -66,6 +66,7 @@ TEST(SectionPlayer, StepsForwardsThroughEverySectionAndBackAgain) {
             EXPECT_EQ(clip->currentFrame(), it->stop);
         }
         EXPECT_EQ(w.on("section_mc/_prev"), nullptr);
+        EXPECT_EQ(w.onView(), Writing::path(p.lesson, "shu1")) << "the clip's buttons are not the page's";
     }
 }
 
