@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/DragBoard.h"
 #include "boards/FeedbackClips.h"
+#include "boards/Piece.h"
 #include "boards/PointerFollower.h"
 
 namespace boards {

@@ -9,12 +9,6 @@
 
 namespace boards {
 
-std::vector<Piece> numbered(std::string_view prefix, int first, int last) {
-    std::vector<Piece> out;
-    for (int k = first; k <= last; ++k) out.push_back({std::string(prefix) + std::to_string(k), k});
-    return out;
-}
-
 int category(std::string_view className) {
     if (className.size() < 2 || !std::isalpha(static_cast<unsigned char>(className[0]))) return 0;
     const std::string_view rest = className.substr(1);

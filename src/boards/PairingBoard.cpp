@@ -7,7 +7,7 @@
 
 namespace boards {
 
-PairingBoard::PairingBoard(int pairs) : pairs_(std::clamp(pairs, 0, kLayers)) {
+PairingBoard::PairingBoard(int pairs, PairingOptions options) : pairs_(std::clamp(pairs, 0, kLayers)), options_(options) {
     mc_.resize(static_cast<std::size_t>(pairs_));
     nc_.resize(static_cast<std::size_t>(pairs_));
 }
@@ -27,7 +27,7 @@ std::shared_ptr<rt::Layer> PairingBoard::layer(int k) const {
 }
 
 void PairingBoard::setUp(rt::Clip& screen, FeedbackClips feedback) {
-    if (setUp_) {
+    if (setUp_ && options_.entry == PairingEntry::Once) {
         if (!repeatLogged_) {
             repeatLogged_ = true;
             if (rt::Stage* s = screen.stage())
@@ -36,16 +36,25 @@ void PairingBoard::setUp(rt::Clip& screen, FeedbackClips feedback) {
         return;
     }
     setUp_ = true;
+    screen_ = std::static_pointer_cast<rt::Clip>(screen.shared_from_this());
     feedback_ = std::move(feedback);
-    for (int k = 1; k <= kLayers; ++k) {
-        auto sp = rt::Layer::create("sp" + std::to_string(k));
-        screen.addChild(sp);
-        sp_[static_cast<std::size_t>(k - 1)] = sp;
+    noLayerLogged_ = false;
+    if (options_.mode == PairingMode::Layers) {
+        takeOffLayers();
+        for (int k = 1; k <= kLayers; ++k) {
+            auto sp = rt::Layer::create("sp" + std::to_string(k));
+            screen.addChild(sp);
+            sp_[static_cast<std::size_t>(k - 1)] = sp;
+        }
+        feedback_.raiseAbove();
     }
-    feedback_.raiseAbove();
+    mcisSleep = ncisSleep = false;
+    flagMC = flagNC = true;
     flagID = 0;
     for (int k = 1; k <= pairs_; ++k) {
         const auto at = static_cast<std::size_t>(k - 1);
+        mc_[at].reset();
+        nc_[at].reset();
         if (rt::ElementPtr mc = host::find(screen, "mc" + std::to_string(k))) {
             mc_[at] = mc;
             host::onClickOf(*mc, "mcF", [this](rt::Element& e) { mcF(e); });
@@ -55,6 +64,38 @@ void PairingBoard::setUp(rt::Clip& screen, FeedbackClips feedback) {
             host::onClickOf(*nc, "ncF", [this](rt::Element& e) { ncF(e); });
         }
     }
+    allGlowsOff();
+}
+
+void PairingBoard::takeOffLayers() {
+    for (auto& weak : sp_) {
+        if (auto sp = weak.lock())
+            if (rt::Container* parent = sp->parentContainer()) parent->removeChild(*sp);
+        weak.reset();
+    }
+}
+
+void PairingBoard::addLineLayer(rt::Clip& screen) {
+    takeOffLayers();
+    auto sp = rt::Layer::create("sp");
+    screen.addChild(sp);
+    sp_.front() = sp;
+}
+
+void PairingBoard::removeLineLayer() { takeOffLayers(); }
+
+void PairingBoard::emptyLines() {
+    const int layers = options_.mode == PairingMode::SingleLayer ? 1 : pairs_;
+    for (int k = 1; k <= layers; ++k)
+        if (auto sp = layer(k)) sp->clear();
+}
+
+void PairingBoard::repeat() {
+    emptyLines();
+    zeroNumbers();
+    mcisSleep = ncisSleep = false;
+    flagMC = flagNC = true;
+    allGlowsOff();
 }
 
 std::shared_ptr<rt::Element> PairingBoard::item(bool left, int k) const {
@@ -69,6 +110,7 @@ void PairingBoard::allGlowsOff() {
 }
 
 void PairingBoard::mcF(rt::Element& clicked) {
+    if (options_.mode == PairingMode::SingleLayer) return singleLayerClick(true, clicked);
     allGlowsOff();
     mcNum = host::instanceNumber(clicked.name());
     if (auto sp = layer(mcNum)) sp->lineStyle(kLineWidth, kLineColour);
@@ -78,6 +120,7 @@ void PairingBoard::mcF(rt::Element& clicked) {
 }
 
 void PairingBoard::ncF(rt::Element& clicked) {
+    if (options_.mode == PairingMode::SingleLayer) return singleLayerClick(false, clicked);
     allGlowsOff();
     ncNum = host::instanceNumber(clicked.name());
     if (auto sp = layer(ncNum)) sp->lineStyle(kLineWidth, kLineColour);
@@ -115,6 +158,33 @@ void PairingBoard::panduan() {
     mcisSleep = false;
     ncisSleep = false;
     feedback_.verdict(mcNum == ncNum);
+}
+
+// One layer for every line: a start moves the pen, a close draws from it, right or wrong, and the
+// lines add up. The close writes "a" (at a left item) or "b" (at a right one) to the debug log.
+void PairingBoard::singleLayerClick(bool left, rt::Element& clicked) {
+    allGlowsOff();
+    auto sp = lineLayer();
+    rt::Stage* stage = clicked.stage();
+    if (!sp && !noLayerLogged_ && stage) {
+        noLayerLogged_ = true;
+        auto screen = screen_.lock();
+        stage->log().line((screen ? screen->className() : std::string("pairing")) + ": no line layer sp; nothing is drawn");
+    }
+    if (sp) sp->lineStyle(kSingleLineWidth, kLineColour);
+    const int k = host::instanceNumber(clicked.name());
+    (left ? mcNum : ncNum) = k;
+    if (left ? flagMC : flagNC) {
+        creatFilter(clicked);
+        if (sp) sp->moveTo(endPoint(clicked, *sp));
+        (left ? flagNC : flagMC) = false;
+        return;
+    }
+    if (stage) stage->log().line(left ? "a" : "b");
+    if (sp) sp->lineTo(endPoint(clicked, *sp));
+    feedback_.verdict(mcNum == ncNum);
+    zeroNumbers();
+    flagMC = flagNC = true;
 }
 
 void PairingBoard::declare(rt::ScreenNeeds& needs, int pairs) {

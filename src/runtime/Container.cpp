@@ -45,7 +45,17 @@ void Container::addChildAt(const ElementPtr& e, std::size_t index) {
     ElementPtr keep = e;
     if (Container* old = e->parentContainer()) {
         const int at = old->indexOf(*e);
-        if (old == this && at >= 0 && static_cast<std::size_t>(at) < index) --index;
+        if (old == this && at >= 0) {
+            // A move within this container only changes the display order: a placed element stays
+            // the timeline's, and leaves with its span.
+            children_.erase(children_.begin() + at);
+            if (static_cast<std::size_t>(at) < index) --index;
+            index = std::min(index, children_.size());
+            children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+            touch();
+            if (Stage* s = stage()) s->treeChanged();
+            return;
+        }
         old->removeChild(*e);
     }
     index = std::min(index, children_.size());

@@ -2,6 +2,7 @@
 
 #include "writing/CanvasPage.h"
 #include "writing/ChoicePage.h"
+#include "writing/ColouringPage.h"
 #include "writing/ContentPage.h"
 #include "writing/DraggingPage.h"
 #include "writing/SectionChain.h"
@@ -31,6 +32,7 @@ void registerClasses(rt::Registry& registry) {
     addPages<ContentPage>(registry, kContentPages);
     addPages<CanvasPage>(registry, kCanvasPages);
     addPages<ChoicePage>(registry, choicePages());
+    addPages<ColouringPage>(registry, colouringPages());
     addPages<StepPathPage>(registry, stepPathPages());
     addPages<DraggingPage>(registry, draggingPages());
     for (const SectionPlayerRow& row : kSectionPlayers) {

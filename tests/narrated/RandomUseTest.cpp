@@ -24,7 +24,9 @@ TEST(NarratedRandomUse, EveryFormStaysSoundUnderALongRandomRun) {
         const char* screen;
     };
     const Form forms[] = {{1, "pin"}, {1, "kuai"}, {2, "kuai"}, {25, "kuai"}, {28, "kuai"}, {29, "kuai"},
-                          {30, "kuai"}, {1, "si"}, {6, "si"}, {11, "si"}, {30, "si"}};
+                          {30, "kuai"}, {1, "si"}, {6, "si"}, {11, "si"}, {30, "si"},
+                          {13, "si"}, {14, "si"}, {18, "si"}, {20, "si"}, {21, "si"}, {23, "si"},
+                          {25, "si"}, {27, "si"}, {28, "si"}};
     std::mt19937 random(20270101);
     for (const Form& form : forms) {
         SCOPED_TRACE(std::to_string(form.lesson) + " " + form.screen);

@@ -32,7 +32,8 @@ TEST(WritingCanvas, EveryCanvasPageWritesRedLinesOfItsWidth) {
         {1, "shu2", 10}, {2, "shu2", 10}, {11, "shu2", 10}, {25, "shu2", 10}, {17, "shu3", 5}, {18, "shu3", 5},
         {30, "shu", 10}, {30, "shu1", 10}, {30, "shu2", 10}, {30, "shu3", 10},
         {1, "shu3", 5},  {2, "shu3", 5},  {3, "shu3", 5},  {5, "shu3", 5},  {6, "shu3", 5},  {7, "shu3", 5},
-        {9, "shu3", 5},  {10, "shu3", 5}, {20, "shu3", 5}, {21, "shu3", 5},
+        {9, "shu3", 5},  {10, "shu3", 5}, {13, "shu3", 5}, {14, "shu3", 5}, {15, "shu3", 5}, {20, "shu3", 5},
+        {21, "shu3", 5},
     };
     for (const CanvasCase& c : cases) {
         SCOPED_TRACE(Writing::path(c.lesson, c.screen));

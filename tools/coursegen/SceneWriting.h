@@ -30,6 +30,9 @@ struct QuizSceneSpot {
 // Writes what a quiz scene of one kind places besides its scene buttons and feedback clips.
 using QuizSceneWriter = void (*)(const QuizSceneSpot& spot);
 void choiceQuizScene(const QuizSceneSpot& spot);
+void pairingQuizScene(const QuizSceneSpot& spot);    // SiPairingScenes.cpp
+void dragQuizScene(const QuizSceneSpot& spot);       // SiDragScenes.cpp
+void colouringQuizScene(const QuizSceneSpot& spot);  // SiColouringScene.cpp
 
 // A learning scene on screen frames first..last: an intro of the lesson's syllables, the segment
 // menu's buttons from the scene's frame 1, each segment spoken where it starts, the labels where the

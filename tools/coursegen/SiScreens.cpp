@@ -107,12 +107,12 @@ void learningSceneIn(ScreenBuilder& b, Timeline& t, const course::Lesson& lesson
 }
 
 // The scene buttons and the feedback clips of a quiz scene.
-void quizControls(const QuizSceneSpot& spot) {
+void quizControls(const QuizSceneSpot& spot, double feedbackY) {
     ScreenBuilder& b = spot.b;
     const int last = static_cast<int>(spot.layout.quizScenes.size()) - 1;
     art::titleBanner(b, spot.t, spot.lesson, spot.colour, spot.from, spot.to);
-    spot.t.place(feedbackClip(b, true), spot.at(512, 580, "duimc"));
-    spot.t.place(feedbackClip(b, false), spot.at(512, 580, "cuomc"));
+    spot.t.place(feedbackClip(b, true), spot.at(512, feedbackY, "duimc"));
+    spot.t.place(feedbackClip(b, false), spot.at(512, feedbackY, "cuomc"));
     spot.t.place(art::controlButton(b, "BackControl", art::Glyph::Back, palette::red), spot.at(60, 46, "_back"));
     spot.t.place(art::controlButton(b, "ToLearning", art::Glyph::Up, palette::orange, 72), spot.at(200, 700, "_shang"));
     if (spot.index > 0) spot.t.place(art::controlButton(b, "PrevScene", art::Glyph::Prev, palette::green, 72), spot.at(400, 700, "_prev_btn"));
@@ -122,11 +122,16 @@ void quizControls(const QuizSceneSpot& spot) {
 struct QuizWriterRow {
     narrated::QuizKind kind;
     QuizSceneWriter write;
+    double feedbackY = 580;  // where the verdicts pop up, in the middle of the stage's width
 };
 
 // One writer per kind of quiz scene; a screen with a kind not listed here is not written.
 constexpr QuizWriterRow kQuizWriters[] = {
     {narrated::QuizKind::Choice, choiceQuizScene},
+    // Between the two columns, where the lines cross.
+    {narrated::QuizKind::Pairing, pairingQuizScene, 350},
+    {narrated::QuizKind::Dragging, dragQuizScene},
+    {narrated::QuizKind::Colouring, colouringQuizScene},
 };
 
 ScreenBuilder layoutA(const course::Lesson& lesson, const course::ScreenEntry& entry, const narrated::LayoutARow& layout) {
@@ -148,7 +153,7 @@ ScreenBuilder layoutA(const course::Lesson& lesson, const course::ScreenEntry& e
                                           [&](const QuizWriterRow& w) { return w.kind == row.kind; });
         if (writer == std::end(kQuizWriters))
             throw std::logic_error("no writer for quiz scene " + narrated::quizSceneName(i) + " of " + std::string(entry.className));
-        quizControls(spot);
+        quizControls(spot, writer->feedbackY);
         writer->write(spot);
     }
     b.sound(narrated::BackgroundTune::kSound, toneFile("tune" + std::to_string(1 + lesson.number % 4)));
@@ -262,6 +267,7 @@ ScreenBuilder sceneScreen(const course::Lesson& lesson, const course::ScreenEntr
         if (row.className == entry.className) return animationOnly(lesson, entry);
     const narrated::LayoutARow* layout = narrated::layoutARow(entry.className);
     if (layout) return layoutA(lesson, entry, *layout);
+    if (const narrated::LayoutBRow* b = narrated::layoutBRow(entry.className)) return layoutBScreen(lesson, entry, *b);
     throw std::logic_error("no scene screen writer for " + std::string(entry.className));
 }
 

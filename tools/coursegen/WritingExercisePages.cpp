@@ -125,6 +125,16 @@ std::string textButton(ScreenBuilder& b, const std::string& name, const std::str
     return pushButton(b, name, {.width = 110, .height = 76, .radius = 18, .colour = colour}, {c});
 }
 
+// The lesson's letters, hollow on their grid along the foot of the drawing area, to write over.
+void modelRow(ScreenBuilder& b, const course::Lesson& lesson) {
+    std::string line;
+    for (const auto& item : writingItems(lesson)) line += (line.empty() ? "" : "  ") + item;
+    const double unit = std::min(40.0, 600 / std::max(1.0, writtenWidth(line, 1)));
+    const double baseline = kArea.y + kArea.h - 1.4 * unit;
+    b.timeline().place(b.shape("ModelGrid", fourLineGrid(kArea.x + 30, baseline, 640, unit)), 0, 0);
+    b.timeline().place(b.shape("ModelLetters", hollowLetters(line, {.x = kArea.x + 60, .baseline = baseline, .unit = unit})), 0, 0);
+}
+
 struct ChoiceContent {
     std::string question;
     std::vector<std::string> items;  // item texts; for reveal pages the letters whose writing they show
@@ -174,6 +184,7 @@ ScreenBuilder choicePage(const course::Lesson& lesson, const course::ScreenEntry
     const bool judging = row.options.form == boards::ChoiceForm::Judging;
     const int count = row.items.count;
     const auto placeOf = [&](int k, int n) { return 512 + (k - (n + 1) / 2.0) * 130.0; };
+    if (judging && row.options.revealClip == boards::RevealClip::No) modelRow(b, lesson);
     if (judging) {
         for (int k = 1; k <= count; ++k) {
             const std::string text = content.items[static_cast<std::size_t>(k - 1)];
@@ -204,6 +215,71 @@ ScreenBuilder choicePage(const course::Lesson& lesson, const course::ScreenEntry
     }
     navigation(b, row.buttons, 3, frames);
     pen(b);
+    return b;
+}
+
+ScreenBuilder colouringPage(const course::Lesson& lesson, const course::ScreenEntry& entry,
+                            const writing::ColouringPageRow& row) {
+    static const std::map<int, std::pair<std::string, std::vector<std::string>>> all = {
+        {13, {"韵母涂黄色，声母涂蓝色  Finals yellow, initials blue", {"ai", "ei", "ui", "i", "b", "f"}}},
+        {14, {"韵母涂黄色，声母涂蓝色  Finals yellow, initials blue", {"ao", "ou", "iu", "h", "d", "l"}}},
+        {15, {"韵母涂黄色，声母涂蓝色  Finals yellow, initials blue", {"ie", "üe", "er", "j", "q", "x"}}},
+        {23, {"整体认读音节涂黄色，其他涂蓝色  Whole syllables yellow, the others blue", {"yā", "yī", "wā", "wǔ", "yáng", "yuè"}}},
+    };
+    const auto& [q, texts] = all.at(lesson.number);
+    const Colour colours[] = {{0xffb703}, {0x3a86ff}};
+    const bool canvas = row.tool == writing::ColouringTool::Canvas;
+    ScreenBuilder b(std::string(entry.className));
+    if (canvas) {
+        canvasBase(b, lesson, entry);
+        modelRow(b, lesson);
+    } else {
+        background(b, lesson, title(lesson, entry), 1);
+    }
+    Timeline& t = b.timeline();
+    question(b, "ColourQuestion", q, kArea.y + 50);
+    for (int k = 1; k <= 6; ++k) {
+        Timeline target(3);
+        constexpr double w = 112, h = 112;
+        const std::string name = "Target" + std::to_string(k);
+        for (int f = 1; f <= 3; ++f) {
+            Shape s;
+            s.ellipse(-w / 2, -h / 2, w, h,
+                      {.fill = f == 1 ? "#ffffff" : colours[f - 2].hex(), .stroke = palette::ink.hex(), .strokeWidth = 3});
+            target.place(b.shape(name + "Paint" + std::to_string(f), s), Place{.from = f, .to = f});
+        }
+        const Content c = centredText(b, name + "Text", texts[static_cast<std::size_t>(k - 1)], 0, 0, w - 10,
+                                      {.size = 36, .bold = true, .color = palette::ink.hex()});
+        target.place(c.symbol, c.place);
+        target.command(1, Command::Stop);
+        t.place(b.clip(name, target), 512 + (k - 3.5) * 135.0, 330, "b" + std::to_string(k));
+    }
+    for (int k = 1; k <= 2; ++k) {
+        Shape pot;
+        pot.rect(-26, -10, 52, 40, {.fill = "#dddddd", .stroke = palette::ink.hex(), .strokeWidth = 2}, 6);
+        pot.ellipse(-28, -22, 56, 24, {.fill = colours[k - 1].hex(), .stroke = palette::ink.hex(), .strokeWidth = 2});
+        const Content face{b.shape("PaintPot" + std::to_string(k), pot), {}};
+        t.place(pushButton(b, "Swatch" + std::to_string(k), {.width = 90, .height = 80, .radius = 20, .colour = {0xf1f1f1}}, {face}),
+                canvas ? 200 + (k - 1) * 110.0 : 420 + (k - 1) * 180.0, canvas ? 700 : 530, "se" + std::to_string(k));
+    }
+    feedbackClips(b, 860, 560);
+    navigation(b, row.buttons, 3, 1);
+    if (canvas) {
+        pen(b);
+    } else {
+        // The brush, on top of everything: frame 1 dry, frame c+1 dipped in colour c.
+        Timeline brush(3);
+        Shape handle;
+        handle.polygon({{6, -14}, {56, -64}, {66, -54}, {16, -4}}, {.fill = "#b5835a", .stroke = "#6b4a2f", .strokeWidth = 1.5});
+        brush.place(b.shape("BrushHandle", handle), 0, 0);
+        for (int f = 1; f <= 3; ++f) {
+            Shape tip;
+            tip.polygon({{0, 0}, {4, -20}, {20, -4}}, {.fill = f == 1 ? "#f4e3c1" : colours[f - 2].hex(), .stroke = "#6b4a2f", .strokeWidth = 1});
+            brush.place(b.shape("BrushTip" + std::to_string(f), tip), Place{.from = f, .to = f});
+        }
+        brush.command(1, Command::Stop);
+        t.place(b.clip("Brush", brush), 512, 640, "maomc");
+    }
     return b;
 }
 

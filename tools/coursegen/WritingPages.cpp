@@ -123,6 +123,8 @@ ScreenBuilder writingPage(const course::Lesson& lesson, const course::ScreenEntr
         if (row.className == entry.className) return canvasPage(lesson, entry, row);
     for (const auto& row : writing::choicePages())
         if (row.className == entry.className) return choicePage(lesson, entry, row);
+    for (const auto& row : writing::colouringPages())
+        if (row.className == entry.className) return colouringPage(lesson, entry, row);
     for (const auto& row : writing::stepPathPages())
         if (row.className == entry.className) return stepPathPage(lesson, entry, row);
     for (const auto& row : writing::draggingPages())
