@@ -37,9 +37,10 @@ std::string sayingClip(ScreenBuilder& b, const std::string& name, const std::str
                        double w, double h, Colour c) {
     constexpr int frames = 30;
     Timeline t(frames);
+    // At rest an empty place where the syllable will show: no speaker, for the clip takes no click
+    // and its button above is what the child presses.
     Shape rest;
-    rest.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .fillAlpha = 0.5, .stroke = c.hex(), .strokeWidth = 2}, 18);
-    rest.add(art::glyph(art::Glyph::Speaker, 34, c.lighter(0.3)));
+    rest.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .fillAlpha = 0.5, .stroke = c.hex(), .strokeWidth = 2, .strokeAlpha = 0.5}, 18);
     t.place(b.shape(name + "Rest", rest), Place{.to = 1});
     t.place(art::cardShape(b, name + "Card", w, h, c), art::popIn(0, 0, 2, frames));
     Timeline words;
