@@ -224,9 +224,9 @@ void choiceQuizScene(const QuizSceneSpot& spot) {
     // The question, said as the scene shows: a speech bubble with a question mark. It shows no
     // speaker, which would look like a button to hear it again; only lesson 6's sound button does that.
     Shape bubble;
-    bubble.polygon({{-150, 40}, {-190, 78}, {-110, 40}}, {.fill = "#ffffff", .stroke = spot.colour.hex(), .strokeWidth = 4});
+    bubble.polygon({{-180, 40}, {-200, 92}, {-110, 40}}, {.fill = "#ffffff", .stroke = spot.colour.hex(), .strokeWidth = 4});
     bubble.rect(-220, -50, 440, 100, {.fill = "#ffffff", .stroke = spot.colour.hex(), .strokeWidth = 4}, 30);
-    bubble.polygon({{-148, 36}, {-182, 70}, {-112, 36}}, {.fill = "#ffffff"});
+    bubble.polygon({{-177, 36}, {-195, 82}, {-114, 36}}, {.fill = "#ffffff"});
     bubble.add(art::glyph(art::Glyph::Question, 56, palette::ink));
     t.place(b.shape("QuestionBubble" + id, bubble), spot.at(512, 170));
     t.sound(spot.from, b.sound("Question" + id, speechFile(q.asked)));
