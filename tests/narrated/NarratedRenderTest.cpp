@@ -1,10 +1,13 @@
-// What the child sees of the narrated and scene screens, drawn by the real renderer: nothing that
-// takes no click shows the speaker that the controls use for "hear it".
+// What the child sees of the narrated and scene screens: nothing that takes no click shows the
+// speaker that the controls use for "hear it" (drawn by the real renderer), rows of cards sit in
+// the middle of the stage, and the decoration covers no card.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "../render/RenderTestSupport.h"
 #include "NarratedFixture.h"
@@ -71,6 +74,42 @@ TEST(NarratedRender, TheQuestionOfAQuizSceneShowsNoSpeaker) {
         // Lesson 6's sound button, which does say the question again, keeps its speaker.
         if (lesson == 6) {
             EXPECT_TRUE(si.screen()->child("sond_btn"));
+        }
+    }
+}
+
+TEST(NarratedLayout, EveryRowOfCardsIsCentredAndTheDecorationCoversNone) {
+    struct Case {
+        int lesson;
+        const char* screen;
+        const char* cards;  // the symbols of the cards, by the start of their names
+        int ticks;          // until every card is shown at full size
+    };
+    // Rows of 4 and of 6 with a short last row, two full rows of 6, rows of 8 with a short last row,
+    // a single row, and the alphabet in rows of 9.
+    const Case cases[] = {
+        {7, "pin", "Piece", 460},         {2, "pin", "Piece", 440},  {1, "pin", "Piece", 440},
+        {1, "kuai", "IntroSyllable", 90}, {7, "kuai", "IntroSyllable", 90}, {30, "si", "Letter", 330},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lesson) + " " + c.screen);
+        LessonPart part(c.lesson, c.screen);
+        part.player.ticks(c.ticks);
+        std::map<long, rt::Box> rows;  // by the cards' middle height
+        std::vector<rt::Box> cards;
+        for (const rt::ElementPtr& e : part.screen()->children()) {
+            if (!e->className().starts_with(c.cards)) continue;
+            const rt::Box box = e->bounds();
+            cards.push_back(box);
+            rows[std::lround((box.minY + box.maxY) / 2)].add(box);
+        }
+        ASSERT_FALSE(rows.empty());
+        for (const auto& [y, row] : rows) EXPECT_NEAR((row.minX + row.maxX) / 2, 512, 1) << "the row at " << y;
+        if (const rt::ElementPtr decoration = part.screen()->child("zmbg_mc")) {
+            const rt::Box d = decoration->bounds();
+            for (const rt::Box& card : cards)
+                EXPECT_FALSE(d.minX < card.maxX && card.minX < d.maxX && d.minY < card.maxY && card.minY < d.maxY)
+                    << "the decoration lies on the card at " << card.minX << "," << card.minY;
         }
     }
 }

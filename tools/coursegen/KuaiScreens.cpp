@@ -79,7 +79,7 @@ ScreenBuilder intro(const course::Lesson& lesson, const course::ScreenEntry& ent
         for (const Content& c : art::cardContent(b, "IntroText" + id, syllables[static_cast<std::size_t>(i)], 100, 70, colour.darker(0.3)))
             card.place(c.symbol, c.place);
         t.place(b.clip("IntroSyllable" + id, card),
-                art::popIn(512 + (i % perRow - (perRow - 1) / 2.0) * 114, 140 + (i / perRow) * 82, at, wait));
+                art::popIn(art::centredInRow(i, n, perRow, 114), 140 + (i / perRow) * 82, at, wait));
     }
 
     // The start button's animation: every syllable big in the middle, one after another, spoken.

@@ -172,7 +172,7 @@ ScreenBuilder animationOnly(const course::Lesson& lesson, const course::ScreenEn
         Timeline card;
         card.place(art::cardShape(b, "LetterCard" + letter, 60, 72, colour), 0, 0);
         for (const Content& c : art::cardContent(b, "LetterText" + letter, letter, 60, 72, colour.darker(0.3))) card.place(c.symbol, c.place);
-        t.place(b.clip("Letter" + letter, card), art::popIn(152 + (i % 9) * 90, 200 + (i / 9) * 110, at, frames));
+        t.place(b.clip("Letter" + letter, card), art::popIn(art::centredInRow(i, 26, 9, 90), 200 + (i / 9) * 110, at, frames));
         t.sound(at, b.sound("SayLetter" + letter, speechFile(letter)));
     }
     // A ball that bounces along under the letters for ever.
