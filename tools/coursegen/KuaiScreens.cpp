@@ -245,10 +245,11 @@ ScreenBuilder clipSwitch(const course::Lesson& lesson, const course::ScreenEntry
     const Colour colour = art::lessonColour(lesson.number);
     t.place(art::background(b, "SwitchBackground", colour), 0, 0);
     art::titleBanner(b, t, lesson, colour);
-    // qw1 rests on frame 1 and shows its whole row by the frame a2 parks it at.
+    // Both halves show nothing on frame 1. qw1 rests there and shows its whole row by the frame a2
+    // parks it at; qw2, played from frame 1, has no stop there.
     const int firstFrames = std::max(row.firstClipParkFrame + 2, 2 + 13 * kFramesPerLetter);
     t.place(letterRow(b, "FirstHalf", 'a', 'm', 2, firstFrames, true, palette::blue), Place{.name = "qw1", .pose = {.x = 512, .y = 280}});
-    t.place(letterRow(b, "SecondHalf", 'n', 'z', 1, 1 + 13 * kFramesPerLetter, false, palette::orange),
+    t.place(letterRow(b, "SecondHalf", 'n', 'z', 2, 2 + 13 * kFramesPerLetter, false, palette::orange),
             Place{.name = "qw2", .pose = {.x = 512, .y = 440}});
     t.place(syllableButton(b, "FirstHalfButton", "a – m", 200, 80, palette::blue), Place{.name = "a1", .pose = {.x = 380, .y = 620}});
     t.place(syllableButton(b, "SecondHalfButton", "n – z", 200, 80, palette::orange), Place{.name = "a2", .pose = {.x = 644, .y = 620}});
