@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <cstring>
 #include <sstream>
 
 #include "PagePlayer.h"
@@ -210,6 +211,37 @@ TEST(JudgedDragPages, CardsOrPlacesThatLookAlikeAreJudgedAlike) {
                         EXPECT_EQ(key.right(item, i), key.right(item, j))
                             << b(i) << " and " << b(j) << " both say " << said << ", for " << a(item);
                 }
+            }
+        }
+    }
+}
+
+// Pinyin as it is read without tone marks, with the ü that j, q, x and y write as u.
+std::string plainPinyin(std::string s) {
+    static const std::pair<const char*, const char*> marks[] = {
+        {"ā", "a"}, {"á", "a"}, {"ǎ", "a"}, {"à", "a"}, {"ō", "o"}, {"ó", "o"}, {"ǒ", "o"}, {"ò", "o"},
+        {"ē", "e"}, {"é", "e"}, {"ě", "e"}, {"è", "e"}, {"ī", "i"}, {"í", "i"}, {"ǐ", "i"}, {"ì", "i"},
+        {"ū", "u"}, {"ú", "u"}, {"ǔ", "u"}, {"ù", "u"}, {"|", ""}};
+    for (const auto& [marked, plain] : marks)
+        for (auto at = s.find(marked); at != std::string::npos; at = s.find(marked)) s.replace(at, std::strlen(marked), plain);
+    if (s.size() > 1 && s[1] == 'u' && std::string("jqxy").find(s[0]) != std::string::npos) s.replace(1, 1, "ü");
+    return s;
+}
+
+// On the category pages a card shows its category's sound, and a place reads as a syllable that
+// holds the sound of the cards that are right there.
+TEST(JudgedDragPages, ACategoryPlaceHoldsTheSoundOfItsCards) {
+    fixture::PagePlayer p;
+    for (const char* className : {"jy2/4", "jy5/16", "jy3/19"}) {
+        const Key& key = *std::find_if(keys().begin(), keys().end(), [&](const Key& k) { return k.className == std::string(className); });
+        SCOPED_TRACE(className);
+        ASSERT_TRUE(p.open(key.lessons.front(), key.page));
+        for (int slot = 1; slot <= key.slots; ++slot) {
+            const std::string said = plainPinyin(label(p, *p.get(b(slot))));
+            for (int item = 1; item <= key.items; ++item) {
+                if (!key.right(item, slot)) continue;
+                EXPECT_NE(said.find(plainPinyin(texts(*p.get(a(item))))), std::string::npos)
+                    << b(slot) << " says " << said << ", " << a(item) << " shows " << texts(*p.get(a(item)));
             }
         }
     }
