@@ -246,3 +246,29 @@ TEST(JudgedDragPages, ACategoryPlaceHoldsTheSoundOfItsCards) {
         }
     }
 }
+
+// A hidden place still shows the child where it is: a blank, a card or an outline is drawn where
+// the slot lies, not only a word some way above it that a dropped card would miss.
+TEST(JudgedDragPages, EveryPlaceIsMarkedWhereItsSlotLies) {
+    fixture::PagePlayer p;
+    for (const Key& key : keys()) {
+        for (int lesson : key.lessons) {
+            SCOPED_TRACE(std::string(key.className) + " in lesson " + std::to_string(lesson));
+            ASSERT_TRUE(p.open(lesson, key.page));
+            for (int slot = 1; slot <= key.slots; ++slot) {
+                const rt::ElementPtr s = p.get(b(slot));
+                const rt::Point at = p.stagePoint(*s);
+                bool marked = s->visible() && s->alpha() > 0;
+                for (const rt::ElementPtr& e : p.screen()->children()) {
+                    const bool piece = e->name().size() > 1 && (e->name()[0] == 'a' || e->name()[0] == 'b') &&
+                                       std::isdigit(static_cast<unsigned char>(e->name()[1]));
+                    if (piece || !e->visible()) continue;
+                    const rt::Box box = e->bounds();
+                    // The page's background covers everything; a mark is about the size of a place.
+                    if (box.contains(at) && box.maxX - box.minX < 300) marked = true;
+                }
+                EXPECT_TRUE(marked) << b(slot);
+            }
+        }
+    }
+}

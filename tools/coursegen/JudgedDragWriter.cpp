@@ -202,8 +202,17 @@ std::optional<ScreenBuilder> judgedDragPage(const course::Lesson& lesson, const 
     for (int k = 1; k <= row->slots; ++k) {
         const auto [x, y] = slotPlaces[static_cast<std::size_t>(k - 1)];
         const std::string& label = c.labels[static_cast<std::size_t>(k - 1)];
+        if (labels && !blanks && !shownSlots) {
+            // No blank marks the hidden place: an outline under its label shows where the card goes.
+            Shape outline;
+            outline.rect(-kSlotW / 2, -kSlotH / 2, kSlotW, kSlotH, {.fill = "#ffffff", .fillAlpha = 0.6,
+                         .stroke = palette::navy.lighter(0.5).hex(), .strokeWidth = 3}, 14);
+            t.place(b.shape("PlaceOutline" + std::to_string(k), outline), x, y);
+        }
         if (labels) {
-            pageText(b, label, x, y - 62, kSlotDx - 8, 26, palette::navy);
+            // A word of two syllables keeps to one line above its place.
+            const bool longWord = std::count_if(label.begin(), label.end(), [](char ch) { return (ch & 0xC0) != 0x80; }) > 7;
+            pageText(b, label, x, y - 62, kSlotDx - 8, longWord ? 20 : 26, palette::navy);
         } else if (!shownSlots) {
             t.place(cardClip(b, "Picture" + std::to_string(k), label, kSlotW, kSlotH, palette::white, 24, palette::navy), x, y);
         }
