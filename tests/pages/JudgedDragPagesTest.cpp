@@ -101,10 +101,11 @@ std::string look(const rt::Element& e) {
     return drawn.empty() ? e.className() : drawn;
 }
 
-// What a place says: the page's text just above it, or the texts of a card lying under it.
+// What a place says: its own texts where it is shown, the page's text just above it, or the texts
+// of a card lying under it.
 std::string label(fixture::PagePlayer& p, const rt::Element& slot) {
     const rt::Point at = p.stagePoint(slot);
-    std::string out;
+    std::string out = slot.visible() ? texts(slot) : "";
     for (const rt::ElementPtr& e : p.screen()->children()) {
         const std::string said = texts(*e);
         if (e.get() == &slot || said.empty() || said.find('(') != std::string::npos) continue;
