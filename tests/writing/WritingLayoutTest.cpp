@@ -1,5 +1,6 @@
 // What a child can read on each writing page: every text on the lines it was written in and
-// inside its own box, every item and button on the stage.
+// inside its own box, every item and button on the stage and clear of the corner badge and
+// the window buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "WritingFixture.h"
 #include "course/CourseTable.h"
+#include "host/Host.h"
 #include "render/Renderer.h"
 #include "render/TextCache.h"
 #include "runtime/Button.h"
@@ -43,7 +45,22 @@ void eachShown(const rt::Element& e, const std::string& path, const std::functio
             eachShown(*child, path + "/" + (child->name().empty() ? "-" : child->name()), f);
 }
 
-TEST(WritingLayout, EveryTextFitsItsLinesAndEveryNamedElementStandsOnTheStage) {
+// The boxes of what stays over every screen: the corner badge and the window buttons.
+std::vector<std::pair<std::string, rt::Box>> overEveryScreen(const rt::Element& e) {
+    std::vector<std::pair<std::string, rt::Box>> out;
+    for (const char* name : {host::Host::kJiaobiao, host::Host::kNormal, host::Host::kFull, host::Host::kExit})
+        if (e.name() == name) out.emplace_back(name, e.bounds());
+    if (const auto* c = dynamic_cast<const rt::Container*>(&e))
+        for (const rt::ElementPtr& child : c->children())
+            for (auto& found : overEveryScreen(*child)) out.push_back(std::move(found));
+    return out;
+}
+
+bool overlap(const rt::Box& a, const rt::Box& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+
+TEST(WritingLayout, EveryTextFitsItsLinesAndEveryNamedElementStandsOnTheStageInTheOpen) {
     for (const Screen& s : writingScreens()) {
         SCOPED_TRACE("lesson " + std::to_string(s.lesson) + " " + s.name);
         Writing w;
@@ -55,6 +72,8 @@ TEST(WritingLayout, EveryTextFitsItsLinesAndEveryNamedElementStandsOnTheStage) {
         const rt::Box stage = rt::Box::of(0, 0, w.stage().width(), w.stage().height());
         const rt::ClipPtr page = w.page();
         ASSERT_TRUE(page);
+        const auto keepOut = overEveryScreen(w.stage().root());
+        ASSERT_EQ(keepOut.size(), 4u);
         eachShown(*page, "", [&](const rt::Element& e, const std::string& path) {
             if (const auto* t = dynamic_cast<const rt::StaticText*>(&e)) {
                 const rt::TextDef& def = t->def();
@@ -69,6 +88,7 @@ TEST(WritingLayout, EveryTextFitsItsLinesAndEveryNamedElementStandsOnTheStage) {
             const rt::Box b = child->bounds();
             EXPECT_TRUE(b.minX >= stage.minX && b.maxX <= stage.maxX && b.minY >= stage.minY && b.maxY <= stage.maxY)
                 << child->name() << " at " << b.minX << "," << b.minY << " to " << b.maxX << "," << b.maxY;
+            for (const auto& [name, box] : keepOut) EXPECT_FALSE(overlap(b, box)) << child->name() << " lies under " << name;
         }
     }
 }
