@@ -6,19 +6,23 @@
 
 #include "../render/RenderTestSupport.h"
 #include "NarratedFixture.h"
+#include "narrated/LayoutBRows.h"
 #include "render/Renderer.h"
 
 namespace {
 
 using narrated_test::LessonPart;
 
-// The box of everything the element draws, alone on a white stage.
-rt::Box inkBox(const rt::Element& e) {
+// The box of everything the element draws, alone on a white stage, looked for within `near`
+// pixels of the box it should stay in.
+rt::Box inkBox(const rt::Element& e, const rt::Box& within, int near = 80) {
     render::Renderer renderer(1024, 768);
     renderer.render(e);
     rt::Box box;
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
+    const int x0 = std::max(0, int(within.minX) - near), x1 = std::min(1024, int(within.maxX) + near);
+    const int y0 = std::max(0, int(within.minY) - near), y1 = std::min(768, int(within.maxY) + near);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
             if (!rendertest::isWhite(rendertest::pixel(renderer.surface(), x, y))) box.add(rt::Box::of(x, y, 1, 1));
     return box;
 }
@@ -33,7 +37,7 @@ rt::Box faceOf(const rt::Clip& card) {
 }
 
 void expectOnItsCard(const rt::Clip& card) {
-    const rt::Box face = faceOf(card), ink = inkBox(card);
+    const rt::Box face = faceOf(card), ink = inkBox(card, face);
     ASSERT_GT(face.width(), 0);
     EXPECT_GE(ink.minX, face.minX - 1);
     EXPECT_GE(ink.minY, face.minY - 1);
@@ -64,6 +68,47 @@ TEST(SceneCards, EveryWordStaysOnItsCard) {
                 const rt::ClipPtr card = si.clip(name);
                 ASSERT_TRUE(card);
                 expectOnItsCard(*card);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every clip on the screen that is a card: a face and a text on it.
+std::vector<rt::ClipPtr> cardsOn(const rt::Clip& screen) {
+    std::vector<rt::ClipPtr> cards;
+    for (const rt::ElementPtr& e : screen.children()) {
+        auto clip = std::dynamic_pointer_cast<rt::Clip>(e);
+        if (!clip || !clip->visible()) continue;
+        const auto& in = clip->children();
+        const bool text = std::any_of(in.begin(), in.end(), [](const rt::ElementPtr& c) { return c->kind() == rt::ElementKind::Text; });
+        const bool face = std::any_of(in.begin(), in.end(), [](const rt::ElementPtr& c) { return c->kind() == rt::ElementKind::Shape; });
+        if (text && face) cards.push_back(clip);
+    }
+    return cards;
+}
+
+// The heading, the intro's cards and each segment's card of every learning scene of layout B.
+TEST(SceneCards, EveryLearningSceneCardOfLayoutBHoldsItsWords) {
+    for (int lesson : {25, 26, 27, 28, 29}) {
+        const narrated::LayoutBRow& row = *narrated::layoutBRow(course::lesson(lesson)->screen("si")->className);
+        for (int s = 0; s < static_cast<int>(row.learningScenes.size()); ++s) {
+            LessonPart si(lesson, "si");
+            for (int i = 0; i < s; ++i) ASSERT_TRUE(si.player.click("_next_btn"));
+            ASSERT_TRUE(si.runUntilStopped(narrated::kLayoutBMenuFrame + 5));
+            for (int k = 0; k <= 4; ++k) {
+                if (k > 0) {
+                    ASSERT_TRUE(si.player.click("a" + std::to_string(k)));
+                    si.player.ticks(10);  // the segment's card has popped up
+                }
+                for (const rt::ClipPtr& card : cardsOn(*si.screen())) {
+                    SCOPED_TRACE("lesson " + std::to_string(lesson) + " " + si.screen()->currentScene() + " segment " +
+                                 std::to_string(k) + " card " + card->className());
+                    expectOnItsCard(*card);
+                }
             }
         }
     }
