@@ -1,5 +1,5 @@
 // The cards of the scene exercises drawn: every word stays on its card, on one piece, never broken
-// across a line with part of it hanging below the card.
+// across a line with part of it hanging below the card, and every picture inside its frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +45,7 @@ void expectOnItsCard(const rt::Clip& card) {
     EXPECT_LE(ink.maxY, face.maxY + 1);
 }
 
-TEST(SceneCards, EveryWordStaysOnItsCard) {
+TEST(SceneCards, EveryWordAndPictureStaysOnItsCard) {
     struct Case {
         int lesson;
         int scenes;  // quiz or activity scenes to look at, from the first on
@@ -56,6 +56,8 @@ TEST(SceneCards, EveryWordStaysOnItsCard) {
         {14, 3, "c", 4}, {21, 3, "c", 4},                  // drag scenes
         {13, 1, "mc", 2}, {18, 1, "mc", 3}, {23, 1, "mc", 4}, {28, 1, "mc", 4},  // pairing
         {25, 1, "h", 16}, {26, 1, "h", 12}, {29, 1, "h", 12}, {27, 1, "g", 12},  // bins, arranging
+        // The pictures stay in their frames too.
+        {14, 3, "d", 5}, {21, 3, "d", 5}, {13, 1, "nc", 2}, {18, 1, "nc", 3}, {23, 1, "nc", 4}, {28, 1, "nc", 4},
     };
     for (const Case& c : cases) {
         LessonPart si(c.lesson, "si");

@@ -259,7 +259,9 @@ void placePairing(ScreenBuilder& b, Timeline& t, const LessonContent& content, P
         Timeline picture;
         picture.place(art::cardShape(b, "PictureFrame" + n, 150, 110, colour), 0, 0);
         Place drawing;
-        drawing.pose = {.scaleX = 0.8, .scaleY = 0.8};
+        // The pictures reach from y -80 (the school's flag) to 60 (the flower's stem): a little
+        // lower and smaller, they stand inside the frame.
+        drawing.pose = {.y = 8, .scaleX = 0.65, .scaleY = 0.65};
         picture.place(b.shape("Picture" + n, wordPicture(k)), drawing);
         Place p = here;
         p.name = "nc" + n;

@@ -85,7 +85,7 @@ Shape drawn(std::string_view what, double h) {
     if (what == "dog") return face(h, Colour{0xc68642}, true);
     if (what == "tree") return tree(h, palette::green);
     if (what == "house") return house(h, 1.4);
-    if (what == "building") return house(h, 1.8);
+    if (what == "building") return house(h * 0.8, 1.8);  // tall: smaller, so the roof stays in its frame
     if (what == "moon") {
         s.circle(0, 0, h * 0.7, fill(palette::sun, palette::gold));
         return s.circle(h * 0.35, -h * 0.2, h * 0.6, {.fill = "#ffffff"});
