@@ -1,6 +1,7 @@
 // Where the generated pairing, chain, choice, drag-and-pair and drawing pages put what the child
 // clicks: clear of the start screen's badge and window buttons, which lie above every screen, and
-// clear of each other, so that a click lands on the item it aims at.
+// clear of each other, so that a click lands on the item it aims at; and their static texts
+// where nothing covers them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +82,14 @@ TEST(PageLayout, WhatTheChildClicksLiesClearOfTheCornersAndOfEachOther) {
             for (const auto& [corner, cornerBox] : corners) EXPECT_FALSE(overlap(box, cornerBox)) << name << " lies under " << corner;
             for (const auto& [other, otherBox] : items) EXPECT_FALSE(overlap(box, otherBox)) << name << " overlaps " << other;
             items.emplace_back(name, box);
+        }
+        // The page's static texts stay readable: clear of the corners and of the idle sign.
+        const auto sign = l.get("duicuo");
+        if (sign) corners.emplace_back("duicuo", sign->bounds());
+        for (const auto& child : l.page().children()) {
+            if (child->kind() != rt::ElementKind::Text) continue;
+            for (const auto& [corner, cornerBox] : corners)
+                EXPECT_FALSE(overlap(child->bounds(), cornerBox)) << "a static text lies under " << corner;
         }
     }
 }

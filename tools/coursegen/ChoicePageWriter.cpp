@@ -137,7 +137,8 @@ std::optional<ScreenBuilder> choicePage(const course::Lesson& lesson, const cour
     const int texts = static_cast<int>(c.texts.size());
     const bool sentence = row->className == "jy1/28";
     const int inRow = sentence ? texts - 1 : texts;
-    const double textDx = inRow > 8 ? 84 : 120;
+    // Narrow enough that the row ends before the idle sign in the top right.
+    const double textDx = inRow > 8 ? 84 : inRow > 6 ? 100 : 120;
     for (int k = 0; k < inRow; ++k)
         pageText(b, c.texts[static_cast<std::size_t>(k)], 512 + (k - (inRow - 1) / 2.0) * textDx, 150, textDx - 6, 28,
                  palette::navy);
