@@ -93,3 +93,42 @@ TEST(PageLayout, WhatTheChildClicksLiesClearOfTheCornersAndOfEachOther) {
         }
     }
 }
+
+namespace {
+
+// Every picture and text inside an element, with its box on the stage.
+void leaves(const rt::Element& e, std::vector<const rt::Element*>& out) {
+    if (const auto* c = dynamic_cast<const rt::Container*>(&e)) {
+        for (const auto& child : c->children()) leaves(*child, out);
+        return;
+    }
+    out.push_back(&e);
+}
+
+}  // namespace
+
+TEST(PageLayout, ACompanionsWordStandsClearOfItsPicture) {
+    for (const auto& row : pages::choicePages()) {
+        if (row.options.revealClip != boards::RevealClip::Yes) continue;
+        SCOPED_TRACE(row.className);
+        const std::string cls(row.className);
+        fixture::LessonPage l(std::stoi(cls.substr(cls.find('/') + 1)), std::stoi(cls.substr(2, cls.find('/') - 2)));
+        ASSERT_TRUE(l.shown());
+        for (int k = 1; k <= row.items.count; ++k) {
+            if (!row.options.rightItems.contains(k)) continue;
+            l.click("a" + std::to_string(k));
+            l.player.advanceMs(2000);  // the companion has grown and stopped on its last frame
+            const auto companion = l.get("mc" + std::to_string(k));
+            ASSERT_TRUE(companion);
+            std::vector<const rt::Element*> parts;
+            leaves(*companion, parts);
+            for (const rt::Element* text : parts) {
+                if (text->kind() != rt::ElementKind::Text) continue;
+                for (const rt::Element* picture : parts) {
+                    if (picture->kind() == rt::ElementKind::Text) continue;
+                    EXPECT_FALSE(overlap(text->bounds(), picture->bounds())) << "mc" << k << "'s word lies on its picture";
+                }
+            }
+        }
+    }
+}
