@@ -144,11 +144,16 @@ Contents contents(const pages::JudgedDragRow& row, const course::Lesson& lesson)
     // Rules by slot or by item number: syllables on the cards, words at the places.
     for (int k = 0; k < row.items; ++k) out.items.push_back(nth(c.syllables, static_cast<std::size_t>(k)));
     // No two places say the same word, so the places a card is right on read unlike the others.
-    for (const std::vector<Word>* words : nearestWords(lesson.number))
-        for (const Word& w : *words)
-            if (static_cast<int>(out.labels.size()) < row.slots &&
-                std::find(out.labels.begin(), out.labels.end(), w.pinyin) == out.labels.end())
-                out.labels.push_back(w.pinyin);
+    // Lesson 16's page 3 names its places by words of two syllables; the others by words of one
+    // syllable first, so that each keeps to one line on its place's card.
+    const bool pairsFirst = row.className == "jy3/16";
+    for (const bool twoSyllables : {pairsFirst, !pairsFirst})
+        for (const std::vector<Word>* words : nearestWords(lesson.number))
+            for (const Word& w : *words)
+                if (static_cast<int>(out.labels.size()) < row.slots &&
+                    (w.pinyin.find(' ') != std::string::npos) == twoSyllables &&
+                    std::find(out.labels.begin(), out.labels.end(), w.pinyin) == out.labels.end())
+                    out.labels.push_back(w.pinyin);
     return out;
 }
 
