@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../render/TextLines.h"
 #include "WritingFixture.h"
 #include "course/CourseTable.h"
 #include "host/Host.h"
@@ -76,10 +77,7 @@ TEST(WritingLayout, EveryTextFitsItsLinesAndEveryNamedElementStandsOnTheStageInT
         ASSERT_EQ(keepOut.size(), 4u);
         eachShown(*page, "", [&](const rt::Element& e, const std::string& path) {
             if (const auto* t = dynamic_cast<const rt::StaticText*>(&e)) {
-                const rt::TextDef& def = t->def();
-                const int written = 1 + static_cast<int>(std::count(def.text.begin(), def.text.end(), '\n'));
-                PangoLayout* layout = texts.layoutFor(*t, 0);
-                EXPECT_EQ(pango_layout_get_line_count(layout), written) << path << " \"" << def.text << "\"";
+                EXPECT_TRUE(rendertest::laysOutAsWritten(texts, *t)) << path;
             }
         });
         for (const rt::ElementPtr& child : page->children()) {

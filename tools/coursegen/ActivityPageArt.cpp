@@ -98,8 +98,9 @@ void placeFeedbackClips(ScreenBuilder& b) {
 }
 
 void pageText(ScreenBuilder& b, const std::string& text, double cx, double cy, double width, double size, Colour colour) {
+    // A long word written in a narrow column comes out smaller rather than broken over two lines.
     const Content c = centredText(b, "PageText" + std::to_string(textCount(b)), text, cx, cy, width,
-                                  {.size = size, .bold = true, .color = colour.hex()});
+                                  {.size = sizeToFit(text, width, size, true), .bold = true, .color = colour.hex()});
     b.timeline().place(c.symbol, c.place);
 }
 

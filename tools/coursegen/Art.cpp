@@ -162,16 +162,55 @@ Shape& star(Shape& s, double cx, double cy, double outer, double inner, const Pa
 
 namespace {
 
-// Width of a text in ems, estimated a little wide: Chinese characters are one em, every other
-// character about 0.62 (0.68 bold) in DejaVu Sans.
+// Advances of the printable ASCII characters in DejaVu Sans, in ems, rounded up: regular, then bold.
+constexpr double kAsciiEms[2][95] = {
+    {0.32, 0.41, 0.46, 0.84, 0.64, 0.95, 0.78, 0.28, 0.39, 0.39, 0.50, 0.84, 0.32, 0.37, 0.32, 0.34,
+     0.64, 0.64, 0.64, 0.64, 0.64, 0.64, 0.64, 0.64, 0.64, 0.64, 0.34, 0.34, 0.84, 0.84, 0.84, 0.54,
+     1.00, 0.71, 0.69, 0.70, 0.77, 0.64, 0.58, 0.78, 0.76, 0.30, 0.30, 0.66, 0.56, 0.87, 0.75, 0.79,
+     0.61, 0.79, 0.70, 0.64, 0.60, 0.74, 0.69, 0.99, 0.69, 0.62, 0.69, 0.39, 0.34, 0.39, 0.84, 0.50,
+     0.50, 0.62, 0.64, 0.55, 0.64, 0.62, 0.35, 0.64, 0.64, 0.28, 0.28, 0.58, 0.28, 0.98, 0.64, 0.62,
+     0.64, 0.64, 0.40, 0.53, 0.40, 0.64, 0.60, 0.82, 0.60, 0.60, 0.53, 0.64, 0.34, 0.64, 0.84},
+    {0.35, 0.46, 0.53, 0.84, 0.70, 1.01, 0.88, 0.31, 0.46, 0.46, 0.53, 0.84, 0.38, 0.42, 0.38, 0.37,
+     0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.70, 0.40, 0.40, 0.84, 0.84, 0.84, 0.58,
+     1.00, 0.78, 0.77, 0.74, 0.83, 0.69, 0.69, 0.83, 0.84, 0.38, 0.38, 0.78, 0.64, 1.00, 0.84, 0.85,
+     0.74, 0.85, 0.77, 0.69, 0.70, 0.82, 0.78, 1.11, 0.78, 0.73, 0.73, 0.46, 0.37, 0.46, 0.84, 0.50,
+     0.50, 0.68, 0.72, 0.60, 0.72, 0.68, 0.42, 0.72, 0.72, 0.35, 0.35, 0.67, 0.35, 1.05, 0.72, 0.69,
+     0.72, 0.72, 0.50, 0.60, 0.48, 0.72, 0.66, 0.93, 0.65, 0.66, 0.59, 0.72, 0.37, 0.72, 0.84},
+};
+
+// Width of a text in ems, estimated a little wide, from DejaVu Sans's own advances: a wide "m" or
+// "w" takes half as much again as an "a", an "i" half as little. A tone-marked vowel or "ü" (two
+// bytes) is as wide as the widest plain vowel; a Chinese character (three bytes or more) is one em.
 double emsOf(std::string_view text, bool bold) {
     double ems = 0;
     for (unsigned char c : text) {
         if ((c & 0xc0) == 0x80) continue;  // continuation byte
-        ems += c >= 0xe0 ? 1.0 : (bold ? 0.68 : 0.62);
+        if (c >= 0x20 && c < 0x7f) ems += kAsciiEms[bold ? 1 : 0][c - 0x20];
+        else if (c >= 0xe0) ems += 1.0;
+        else ems += bold ? 0.72 : 0.64;
     }
-    return ems;
+    return ems * 1.04;  // room for kerning and hinting
 }
+
+}  // namespace
+
+double textWidth(std::string_view text, double size, bool bold) {
+    double widest = 0;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        const std::size_t j = std::min(text.find('\n', i), text.size());
+        widest = std::max(widest, emsOf(text.substr(i, j - i), bold));
+        i = j + 1;
+    }
+    return widest * size;
+}
+
+double sizeToFit(std::string_view text, double width, double maxSize, bool bold) {
+    const double ems = textWidth(text, 1, bold);
+    return ems <= 0 ? maxSize : std::min(maxSize, std::floor(width / ems));
+}
+
+namespace {
 
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;

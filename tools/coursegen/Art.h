@@ -79,6 +79,11 @@ struct FittedText {
     std::string text;  // lines joined by '\n'
     double size = 0;
 };
+// The estimated width of a text's widest line at a size, a little wide, and the largest whole size
+// up to maxSize at which every line of it fits a width.
+double textWidth(std::string_view text, double size, bool bold = false);
+double sizeToFit(std::string_view text, double width, double maxSize, bool bold = false);
+
 FittedText fitText(std::string_view text, double width, double height, double maxSize, bool bold = false,
                    int maxLines = 3);
 

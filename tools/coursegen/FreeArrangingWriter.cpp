@@ -25,7 +25,7 @@ std::string token(ScreenBuilder& b, int k, const std::string& text) {
     s.circle(0, 0, 30, {.fill = "#ffffff", .fillAlpha = 0.9});
     Timeline t;
     t.place(b.shape("TokenFace" + n, s), 0, 0);
-    const Content label = centredText(b, "TokenText" + n, text, 0, 0, 58, {.size = text.size() > 4 ? 20.0 : 26.0, .bold = true,
+    const Content label = centredText(b, "TokenText" + n, text, 0, 0, 58, {.size = sizeToFit(text, 58, 26, true), .bold = true,
                                                                            .color = c.darker(0.4).hex()});
     t.place(label.symbol, label.place);
     return b.clip("Token" + n, t);
