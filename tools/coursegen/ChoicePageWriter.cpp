@@ -139,9 +139,26 @@ std::optional<ScreenBuilder> choicePage(const course::Lesson& lesson, const cour
     const int inRow = sentence ? texts - 1 : texts;
     // Narrow enough that the row ends before the idle sign in the top right.
     const double textDx = inRow > 8 ? 84 : inRow > 6 ? 100 : 120;
-    for (int k = 0; k < inRow; ++k)
-        pageText(b, c.texts[static_cast<std::size_t>(k)], 512 + (k - (inRow - 1) / 2.0) * textDx, 150, textDx - 6, 28,
-                 palette::navy);
+    // Equal columns, unless a text is too long for its share: then each column is as wide as its
+    // text, so numbers beside words leave the words room.
+    std::vector<double> columns(static_cast<std::size_t>(inRow), textDx);
+    double natural = 0;
+    bool tooLong = false;
+    for (int k = 0; k < inRow; ++k) {
+        const double w = textWidth(c.texts[static_cast<std::size_t>(k)], 28, true);
+        tooLong = tooLong || w > textDx - 6;
+        natural += w + 12;
+    }
+    if (tooLong)
+        for (int k = 0; k < inRow; ++k)
+            columns[static_cast<std::size_t>(k)] =
+                (textWidth(c.texts[static_cast<std::size_t>(k)], 28, true) + 12) * inRow * textDx / natural;
+    double left = 512 - inRow * textDx / 2;
+    for (int k = 0; k < inRow; ++k) {
+        const double w = columns[static_cast<std::size_t>(k)];
+        pageText(b, c.texts[static_cast<std::size_t>(k)], left + w / 2, 150, w - 6, 28, palette::navy);
+        left += w;
+    }
     if (sentence) pageText(b, c.texts.back(), 512, 205, 800, 26, palette::ink);
     if (!c.prompt.empty()) t.place(textClip(b, "PromptClip", c.prompt, 500, 30, palette::navy), 512, 150);
 
