@@ -2,10 +2,14 @@
 // registration points and plays the right clip; a wrong close draws nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "LessonPage.h"
 #include "course/CourseTable.h"
 #include "pages/ChainPage.h"
 #include "pages/PairingPages.h"
+#include "runtime/Leaves.h"
 
 using fixture::LessonPage;
 
@@ -106,4 +110,46 @@ TEST(ChainPage, LessonTwentyNineCompletesAndLocksAndReloadsFresh) {
     EXPECT_EQ(p.seen("sound wrong started"), 2);
     EXPECT_EQ(p.wrongs(), 0);
     EXPECT_TRUE(p.get("mc1")->hasHandler(rt::PointerEventType::Click, "mcF"));
+}
+
+namespace {
+
+// The texts shown inside an element, joined by spaces.
+std::string textsIn(const rt::Element& e) {
+    if (const auto* t = dynamic_cast<const rt::StaticText*>(&e)) return t->def().text + " ";
+    std::string out;
+    if (const auto* c = dynamic_cast<const rt::Container*>(&e))
+        for (const auto& child : c->children()) out += textsIn(*child);
+    return out;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(ChainPage, EachPictureBelongsToOneSentenceAlone) {
+    // A picture's caption is its character and its syllable: the child finds the sentence that says
+    // it, so exactly one sentence in pinyin and one in characters may hold either.
+    LessonPage p(29, 1);
+    ASSERT_TRUE(p.shown());
+    for (int k = 1; k <= 3; ++k) {
+        const std::vector<std::string> caption = wordsOf(textsIn(*p.get("mc" + std::to_string(k))));
+        ASSERT_EQ(caption.size(), 2u) << "mc" << k;
+        const std::string& character = caption[0];
+        const std::string& syllable = caption[1];
+        for (int j = 1; j <= 3; ++j) {
+            const std::vector<std::string> pinyin = wordsOf(textsIn(*p.get("nc" + std::to_string(j))));
+            const bool says = std::find(pinyin.begin(), pinyin.end(), syllable) != pinyin.end();
+            EXPECT_EQ(says, j == k) << "mc" << k << " (" << syllable << ") and nc" << j;
+            EXPECT_EQ(holds(textsIn(*p.get("sc" + std::to_string(j))), character), j == k)
+                << "mc" << k << " (" << character << ") and sc" << j;
+        }
+    }
 }
