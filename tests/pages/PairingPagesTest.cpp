@@ -153,3 +153,25 @@ TEST(ChainPage, EachPictureBelongsToOneSentenceAlone) {
         }
     }
 }
+
+TEST(PairingPages, ASyllableSpelledOutAfterJQXYWritesItsU) {
+    // The right card spells the left card's syllable as initial + final; after j, q, x and y the
+    // written u is ü.
+    const struct {
+        int lesson, page, pair;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {18, 1, 5, "jūn", "j + ǖn"},
+        {19, 4, 5, "qún", "q + ǘn"},
+        {24, 6, 5, "yún", "y + ǘn"},
+        {4, 6, 5, "fó", "f + ó"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lesson) + " jy" + std::to_string(c.page));
+        LessonPage p(c.lesson, c.page);
+        ASSERT_TRUE(p.shown());
+        EXPECT_EQ(textsIn(*p.get("mc" + std::to_string(c.pair))), std::string(c.left) + " ");
+        EXPECT_EQ(textsIn(*p.get("nc" + std::to_string(c.pair))), std::string(c.right) + " ");
+    }
+}
