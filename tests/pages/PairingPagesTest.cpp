@@ -9,9 +9,9 @@
 #include "course/CourseTable.h"
 #include "pages/ChainPage.h"
 #include "pages/PairingPages.h"
-#include "runtime/Leaves.h"
 
 using fixture::LessonPage;
+using fixture::textsIn;
 
 namespace {
 
@@ -113,15 +113,6 @@ TEST(ChainPage, LessonTwentyNineCompletesAndLocksAndReloadsFresh) {
 }
 
 namespace {
-
-// The texts shown inside an element, joined by spaces.
-std::string textsIn(const rt::Element& e) {
-    if (const auto* t = dynamic_cast<const rt::StaticText*>(&e)) return t->def().text + " ";
-    std::string out;
-    if (const auto* c = dynamic_cast<const rt::Container*>(&e))
-        for (const auto& child : c->children()) out += textsIn(*child);
-    return out;
-}
 
 std::vector<std::string> wordsOf(const std::string& text) {
     std::vector<std::string> out;
