@@ -141,4 +141,11 @@ void Container::dispose() {
     for (const auto& c : snapshot) c->dispose();
 }
 
+std::size_t subtreeSize(const Element& e) {
+    std::size_t n = 1;
+    if (const auto* c = dynamic_cast<const Container*>(&e))
+        for (const auto& child : c->children()) n += subtreeSize(*child);
+    return n;
+}
+
 }  // namespace rt

@@ -46,4 +46,8 @@ private:
     std::size_t hitContent_ = 0;
 };
 
+// How many elements the subtree holds, the element itself included; tests and the soak run use it
+// to see that a screen does not grow.
+std::size_t subtreeSize(const Element& e);
+
 }  // namespace rt
