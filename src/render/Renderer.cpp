@@ -149,6 +149,7 @@ void Renderer::draw(const rt::Element& root, cairo_t* cr) {
         if (frame_ > kKeepFrames) {
             texts_.sweep(frame_ - kKeepFrames);
             lines_.sweep(frame_ - kKeepFrames);
+            areas_.sweep(frame_ - kKeepFrames);
             glows_.sweep(frame_ - kKeepFrames);
         }
         if (frame_ > kKeepPictures) pictures_.sweep(frame_ - kKeepPictures);
@@ -212,9 +213,15 @@ void Renderer::drawContent(const rt::Element& e, const State& s) {
             return;
         case rt::ElementKind::Layer: {
             const auto& layer = static_cast<const rt::Layer&>(e);
-            if (s.plain) LineCache::drawDirect(cr, layer.segments(), 0, layer.segments().size(), s.alpha);
-            else lines_.draw(cr, layer, s.alpha, s.stage, frame_);
-            break;
+            if (s.plain) {
+                LineCache::drawDirect(cr, layer.segments(), 0, layer.segments().size(), s.alpha);
+                break;
+            }
+            lines_.draw(cr, layer, s.alpha, s.stage, frame_);
+            const auto& children = layer.children();
+            for (std::size_t i = areas_.draw(cr, layer, s.alpha, s.stage, frame_, lines_); i < children.size(); ++i)
+                drawElement(*children[i], s);
+            return;
         }
         default: break;
     }

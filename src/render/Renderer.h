@@ -11,6 +11,7 @@
 #include "LineCache.h"
 #include "LogSink.h"
 #include "PictureCache.h"
+#include "StrokeAreaCache.h"
 #include "TextCache.h"
 #include "runtime/Stage.h"
 
@@ -52,6 +53,9 @@ public:
     int unknownGlyphs(const rt::StaticText& text);
     const GlowCache& glows() const { return glows_; }
     const LineCache& lines() const { return lines_; }
+    const StrokeAreaCache& strokeAreas() const { return areas_; }
+    // Bytes of the surfaces that keep drawn lines, of single layers and of drawing areas.
+    std::size_t keptLineBytes() const { return lines_.keptBytes() + areas_.keptBytes(); }
 
 private:
     struct State {
@@ -75,6 +79,7 @@ private:
     PictureCache pictures_;
     TextCache texts_;
     LineCache lines_;
+    StrokeAreaCache areas_;
     GlowCache glows_;
     DamageTracker damage_;
     rt::Box drawnArea_;

@@ -10,11 +10,24 @@ namespace rt {
 
 namespace {
 bool finite(double v) { return std::isfinite(v); }
+bool holdsChildren(ElementKind k) { return k == ElementKind::Clip || k == ElementKind::Layer || k == ElementKind::Slot; }
+// The display tree lives on one thread.
+std::uint64_t lastStamp = 1;
 }  // namespace
 
+// A new element takes a fresh stamp: it must never look like one that a reader saw before.
+Element::Element(ElementKind kind) : kind_(kind), revision_(++lastStamp), treeRevision_(revision_) {}
+
 void Element::touch() {
-    ++revision_;
-    if (Stage* s = stage()) s->markChanged();
+    const std::uint64_t stamp = ++lastStamp;
+    revision_ = treeRevision_ = stamp;
+    // Every ancestor learns that something inside it changed, and each container which child.
+    Element* e = this;
+    for (Element* p = parent_; p; e = p, p = p->parent_) {
+        p->treeRevision_ = stamp;
+        if (holdsChildren(p->kind_)) static_cast<Container*>(p)->noteChildChange(*e, stamp);
+    }
+    if (e->stage_) e->stage_->markChanged();
 }
 
 void Element::setPosition(Point p) {

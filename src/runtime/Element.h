@@ -112,8 +112,11 @@ public:
     bool hasFrameHandlers() const { return !frameHandlers_.empty(); }
     void runFrameHandlers() const;
 
-    // Counts every visible change of this element, for caches in the renderer.
+    // Stamps of one counter for the whole program, for caches in the renderer: `revision` moves
+    // with every visible change of this element itself, `treeRevision` with every change of it or
+    // of anything inside it. A reader that kept the stamp it saw skips a subtree that did not move.
     std::uint64_t revision() const { return revision_; }
+    std::uint64_t treeRevision() const { return treeRevision_; }
 
     // Marks the screen that made this element (and whose sounds it plays).
     std::shared_ptr<const ScreenDocument> document() const { return document_; }
@@ -127,7 +130,7 @@ public:
     bool disposed() const { return disposed_; }
 
 protected:
-    explicit Element(ElementKind kind) : kind_(kind) {}
+    explicit Element(ElementKind kind);
     // A visible change: bumps the revision and tells the stage that the picture changed.
     void touch();
     // The scope a handler attached now belongs to: the running screen code's, else this element's screen's.
@@ -154,6 +157,7 @@ private:
     DocumentPtr document_;
     int placement_ = -1;
     std::uint64_t revision_ = 1;
+    std::uint64_t treeRevision_ = 1;
     HandlerList<const PointerEvent&> press_, release_, move_, click_;
     HandlerList<> frameHandlers_;
 

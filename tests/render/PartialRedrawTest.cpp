@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "RenderTestSupport.h"
@@ -116,6 +117,138 @@ TEST(PartialRedraw, EveryChangeLooksAsAFullRedraw) {
         }
     }
     EXPECT_FALSE(partial.renderIfChanged(stage));
+}
+
+// A drawing area as the canvas page makes it: a layer per stroke inside a masked layer.
+struct StrokeArea {
+    rt::DebugLog log;
+    rt::RecordingWindow window;
+    rt::SimulatedSoundSystem sound;
+    rt::Registry registry;
+    rt::Stage stage{{std::filesystem::temp_directory_path(), &sound, &window, &log, &registry}};
+    TestDocument d;
+    std::shared_ptr<rt::Layer> screen = rt::Layer::create("screen");
+    std::shared_ptr<rt::Layer> area = rt::Layer::create("area");
+    std::shared_ptr<rt::Shape> mask = d.shape("mask", {rectItem(20, 20, 250, 160, 0)});
+    int made = 0;
+
+    StrokeArea() {
+        stage.root().addChild(screen);
+        screen->addChild(d.rect("back", 0, 0, 300, 200, 0xFFF3C4));
+        screen->addChild(area);
+        screen->addChild(mask);
+        area->setMask(mask);
+        for (int i = 0; i < 12; ++i) stroke(30);
+    }
+    // A new stroke of n lines on top, crossing the ones before it and the mask's edge.
+    std::shared_ptr<rt::Layer> stroke(int n) {
+        auto layer = rt::Layer::create("bihua");
+        area->addChild(layer);
+        const std::uint32_t colours[] = {0xE53935, 0x1E88E5, 0x43A047, 0x000000};
+        layer->lineStyle(6 + made % 3, colours[made % 4]);
+        layer->moveTo({10.0 + (made * 23) % 260, 10.0 + (made * 17) % 180});
+        grow(*layer, n);
+        ++made;
+        return layer;
+    }
+    void grow(rt::Layer& layer, int n) {
+        for (int i = 0; i < n; ++i) {
+            const rt::Point p = layer.pen();
+            layer.lineTo({std::fmod(p.x + 17 + i % 5, 290.0), std::fmod(p.y + 11 + (i * 7) % 9, 190.0)});
+        }
+    }
+    rt::Layer& top() { return static_cast<rt::Layer&>(*area->children().back()); }
+};
+
+struct AreaStep {
+    const char* name;
+    std::function<void(StrokeArea&)> change;
+    bool small;     // only a small part of the stage needs drawing again
+    int rebuilds;   // times the kept strokes are drawn again from all of them
+};
+
+// The finished strokes of a drawing area are kept on one sheet. After every change the partial
+// redraw must look as a full redraw, and as a renderer that never saw the earlier frames; only
+// changes to finished strokes draw the sheet again, once.
+TEST(PartialRedraw, StrokeAreaChangesLookAsAFullRedraw) {
+    StrokeArea a;
+    const std::vector<AreaStep> steps = {
+        {"the top stroke grows", [](StrokeArea& a) { a.grow(a.top(), 1); }, true, 0},
+        {"the top stroke grows a lot", [](StrokeArea& a) { a.grow(a.top(), 40); }, false, 0},
+        {"a new stroke begins", [](StrokeArea& a) { a.stroke(1); }, false, 0},
+        {"the new stroke grows", [](StrokeArea& a) { a.grow(a.top(), 3); }, true, 0},
+        {"three strokes at once", [](StrokeArea& a) { for (int i = 0; i < 3; ++i) a.stroke(5); }, false, 0},
+        {"undo: the top stroke goes", [](StrokeArea& a) { a.area->removeChild(a.top()); }, false, 1},
+        {"undo twice", [](StrokeArea& a) { a.area->removeChild(a.top()); a.area->removeChild(a.top()); }, false, 1},
+        {"a finished stroke grows", [](StrokeArea& a) { a.grow(static_cast<rt::Layer&>(*a.area->children()[2]), 4); }, false, 1},
+        {"a finished stroke hidden", [](StrokeArea& a) { a.area->children()[3]->setVisible(false); }, false, 1},
+        {"a finished stroke cleared", [](StrokeArea& a) { static_cast<rt::Layer&>(*a.area->children()[4]).clear(); }, false, 1},
+        {"a stroke taken from the middle", [](StrokeArea& a) { a.area->removeChild(*a.area->children()[5]); }, false, 1},
+        {"the mask moves", [](StrokeArea& a) { a.mask->setPosition({15, -10}); }, false, 0},
+        {"the area moves", [](StrokeArea& a) { a.area->setPosition({-12, 7}); }, false, 1},
+        {"the area half transparent", [](StrokeArea& a) { a.area->setAlpha(0.5); }, false, 0},
+        {"clear all", [](StrokeArea& a) { while (a.area->childCount() > 0) a.area->removeChild(*a.area->children().back()); }, false, 0},
+        {"drawing again after clearing", [](StrokeArea& a) { for (int i = 0; i < 10; ++i) a.stroke(30); }, false, 1},
+    };
+
+    render::Renderer partial(300, 200), full(300, 200);
+    ASSERT_TRUE(partial.renderIfChanged(a.stage));
+    full.render(a.stage.root());
+    for (const auto& step : steps) {
+        const std::uint64_t before = partial.strokeAreas().rebuilds();
+        step.change(a);
+        partial.renderIfChanged(a.stage);
+        full.render(a.stage.root());
+        render::Renderer fresh(300, 200);
+        fresh.render(a.stage.root());
+        EXPECT_LE(largestDifference(partial.surface(), full.surface()), 1) << step.name;
+        EXPECT_LE(largestDifference(partial.surface(), fresh.surface()), 1) << step.name;
+        EXPECT_EQ(partial.strokeAreas().rebuilds() - before, static_cast<std::uint64_t>(step.rebuilds)) << step.name;
+        if (step.small) {
+            const rt::Box& area = partial.drawnArea();
+            EXPECT_LT(area.width() * area.height(), 0.2 * 300 * 200) << step.name;
+        }
+    }
+    EXPECT_FALSE(partial.renderIfChanged(a.stage));
+}
+
+// A child that is more than lines (here a stroke holding a dot) cannot join the sheet: the area
+// is drawn child by child, and in order, until it goes.
+TEST(PartialRedraw, StrokeAreaWithOtherChildrenIsDrawnChildByChild) {
+    StrokeArea a;
+    render::Renderer r(300, 200);
+    r.renderIfChanged(a.stage);
+    auto odd = a.stroke(2);
+    odd->addChild(a.d.rect("dot", 130, 96, 12, 6, 0x0000FF));
+    auto last = a.stroke(0);
+    last->lineStyle(20, 0xFF0000);
+    last->moveTo({90, 104});
+    last->lineTo({104, 104});
+    r.renderIfChanged(a.stage);
+    EXPECT_TRUE(isRed(pixel(r.surface(), 104, 104))) << "the stroke above the dot";
+    EXPECT_TRUE(isBlue(pixel(r.surface(), 136, 99))) << "the dot, above the strokes before it";
+    EXPECT_EQ(r.strokeAreas().keptBytes(), 0u);
+    a.area->removeChild(*odd);
+    r.renderIfChanged(a.stage);
+    EXPECT_GT(r.strokeAreas().keptBytes(), 0u) << "kept on a sheet again";
+    EXPECT_TRUE(isRed(pixel(r.surface(), 104, 104)));
+}
+
+// Strokes long enough to be kept one by one while they grow give up their own surfaces once
+// they are finished: what is kept stays one sheet whatever the number of strokes.
+TEST(PartialRedraw, FinishedStrokesKeepNoSurfaceOfTheirOwn) {
+    StrokeArea a;
+    render::Renderer r(300, 200);
+    r.renderIfChanged(a.stage);
+    for (int i = 0; i < 30; ++i) {
+        auto layer = a.stroke(1);
+        for (int k = 0; k < 80; ++k) {
+            a.grow(*layer, 1);
+            r.renderIfChanged(a.stage);
+        }
+    }
+    r.renderIfChanged(a.stage);
+    EXPECT_LE(r.keptLineBytes(), 2u * 300 * 200 * 4) << "the sheet and the growing stroke's surface at most";
 }
 
 }  // namespace
