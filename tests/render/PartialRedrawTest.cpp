@@ -138,7 +138,7 @@ struct StrokeArea {
         screen->addChild(area);
         screen->addChild(mask);
         area->setMask(mask);
-        for (int i = 0; i < 12; ++i) stroke(30);
+        for (int i = 0; i < 24; ++i) stroke(30);
     }
     // A new stroke of n lines on top, crossing the ones before it and the mask's edge.
     std::shared_ptr<rt::Layer> stroke(int n) {
@@ -184,6 +184,8 @@ TEST(PartialRedraw, StrokeAreaChangesLookAsAFullRedraw) {
         {"a finished stroke hidden", [](StrokeArea& a) { a.area->children()[3]->setVisible(false); }, false, 1},
         {"a finished stroke cleared", [](StrokeArea& a) { static_cast<rt::Layer&>(*a.area->children()[4]).clear(); }, false, 1},
         {"a stroke taken from the middle", [](StrokeArea& a) { a.area->removeChild(*a.area->children()[5]); }, false, 1},
+        {"more strokes hidden at once than a container lists", [](StrokeArea& a) { for (std::size_t i = 0; i + 1 < a.area->childCount(); ++i) a.area->children()[i]->setVisible(false); }, false, 1},
+        {"and shown again", [](StrokeArea& a) { for (std::size_t i = 0; i + 1 < a.area->childCount(); ++i) a.area->children()[i]->setVisible(true); }, false, 1},
         {"the mask moves", [](StrokeArea& a) { a.mask->setPosition({15, -10}); }, false, 0},
         {"the area moves", [](StrokeArea& a) { a.area->setPosition({-12, 7}); }, false, 1},
         {"the area half transparent", [](StrokeArea& a) { a.area->setAlpha(0.5); }, false, 0},
