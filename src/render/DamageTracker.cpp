@@ -6,6 +6,7 @@
 
 #include "GlowCache.h"
 #include "LineCache.h"
+#include "Reach.h"
 #include "TreeLooks.h"
 
 namespace render {
@@ -13,29 +14,6 @@ namespace render {
 namespace {
 
 constexpr std::size_t kMaxBoxes = 24;  // more boxes than this are drawn as their common box
-
-// Every point a shape item's outline can reach: a curve stays inside its control points.
-rt::Box itemBox(const rt::ShapeItem& item) {
-    rt::Box box;
-    switch (item.type) {
-        case rt::ShapeItem::Type::Rect:
-        case rt::ShapeItem::Type::Ellipse:
-            box.add(rt::Point{item.x, item.y});
-            box.add(rt::Point{item.x + item.w, item.y + item.h});
-            break;
-        case rt::ShapeItem::Type::Polygon:
-            for (const auto& p : item.points) box.add(p);
-            break;
-        case rt::ShapeItem::Type::Path:
-            for (const auto& c : item.path) {
-                const int n = c.op == rt::PathCommand::Op::Quad ? 2 : c.op == rt::PathCommand::Op::Cubic ? 3
-                              : c.op == rt::PathCommand::Op::Close ? 0 : 1;
-                for (int i = 0; i < n; ++i) box.add(c.p[i]);
-            }
-            break;
-    }
-    return item.stroke ? box.grown(item.strokeWidth / 2 + 1) : box;
-}
 
 const rt::Glow* outerGlow(const rt::Element& e) {
     const auto& g = e.glow();
@@ -121,33 +99,14 @@ void DamageTracker::drop(Node& n) {
 
 // The element's own content: a leaf's box, a layer's lines.
 void DamageTracker::content(Node& n, const rt::Element& e) {
-    const rt::Matrix& device = n.device;
-    switch (e.kind()) {
-        case rt::ElementKind::Shape: {
-            rt::Box box;
-            for (const auto& item : static_cast<const rt::Shape&>(e).def().items) box.add(itemBox(item));
-            n.box.add(device.apply(box));
-            return;
-        }
-        case rt::ElementKind::Picture: {
-            const auto& def = static_cast<const rt::Picture&>(e).def();
-            n.box.add(device.apply(rt::Box::of(0, 0, def.width, def.height)));
-            return;
-        }
-        case rt::ElementKind::Text:
-            n.box.add(device.apply((*textExtent_)(static_cast<const rt::StaticText&>(e))));
-            return;
-        case rt::ElementKind::Layer: {
-            const auto& layer = static_cast<const rt::Layer&>(e);
-            const cairo_matrix_t m{device.a, device.b, device.c, device.d, device.tx, device.ty};
-            n.segments = layer.segments().size();
-            n.clears = layer.clearCount();
-            n.lines = LineCache::deviceBox(m, layer.segments(), 0, n.segments);
-            n.box.add(n.lines);
-            return;
-        }
-        default: return;
+    const rt::Box box = ownReach(e, n.device, *textExtent_);
+    if (e.kind() == rt::ElementKind::Layer) {
+        const auto& layer = static_cast<const rt::Layer&>(e);
+        n.segments = layer.segments().size();
+        n.clears = layer.clearCount();
+        n.lines = box;
     }
+    n.box.add(box);
 }
 
 // Records the element and everything inside it afresh, without reporting damage.
@@ -178,11 +137,7 @@ void DamageTracker::rebuild(Node& n, const rt::Element& e, const rt::Matrix& dev
         n.order.reserve(c->childCount());
         for (const auto& child : c->children()) adopt(*child);
     }
-    if (const rt::Glow* g = outerGlow(e)) {
-        const auto [padX, padY] = GlowCache::reach(*g);
-        const rt::Box box = device.apply(e.localBounds());
-        if (box.valid) n.box.add({box.minX - padX, box.minY - padY, box.maxX + padX, box.maxY + padY, true});
-    }
+    if (const rt::Glow* g = outerGlow(e)) n.box.add(glowReach(e, *g, device));
     if (const auto mask = e.mask()) {
         n.maskSig = maskSignature(*mask);
         n.maskedIn = this;
@@ -249,9 +204,7 @@ void DamageTracker::update(Node& n, const rt::Element& e) {
     }
     if (const rt::Container* c = asContainer(e)) updateChildren(n, *c);
     if (glow) {
-        const auto [padX, padY] = GlowCache::reach(*glow);
-        const rt::Box box = n.device.apply(e.localBounds());
-        if (box.valid) n.box.add({box.minX - padX, box.minY - padY, box.maxX + padX, box.maxY + padY, true});
+        n.box.add(glowReach(e, *glow, n.device));
         damage(n.box);
     }
     n.seen = e.treeRevision();

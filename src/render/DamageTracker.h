@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Layer.h"
+#include "Reach.h"
 #include "runtime/Leaves.h"
 
 namespace render {
@@ -22,8 +23,7 @@ public:
         bool everything = false;
         std::vector<rt::Box> boxes;  // device pixels, whole numbers, inside the stage
     };
-    // A text's box and ink in its own coordinates.
-    using TextExtent = std::function<rt::Box(const rt::StaticText&)>;
+    using TextExtent = render::TextExtent;
 
     DamageTracker();
     ~DamageTracker();
