@@ -13,7 +13,7 @@ namespace render {
 
 namespace {
 
-constexpr std::size_t kMaxBoxes = 24;  // more boxes than this are drawn as their common box
+constexpr std::size_t kMaxBoxes = 24;  // more boxes than this are joined
 
 const rt::Glow* outerGlow(const rt::Element& e) {
     const auto& g = e.glow();
@@ -40,6 +40,48 @@ std::uint64_t ownSignature(const rt::Element& e) {
 
 std::uint64_t maskSignature(const rt::Element& mask) {
     return mix(mix(idOf(&mask), mask.treeRevision()), mask.matrixToStage());
+}
+
+rt::Box unite(const rt::Box& a, const rt::Box& b) {
+    rt::Box u = a;
+    u.add(b);
+    return u;
+}
+
+double areaOf(const rt::Box& b) { return b.width() * b.height(); }
+
+// Boxes that overlap become one (a moved element's old and new place mostly do), then the pairs
+// that add the least area when joined, until few enough are left to draw.
+void mergeBoxes(std::vector<rt::Box>& boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const rt::Box u = unite(boxes[i], boxes[j]);
+                if (!boxes[i].intersects(boxes[j]) && areaOf(u) > areaOf(boxes[i]) + areaOf(boxes[j])) continue;
+                boxes[i] = u;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                --j;
+            }
+        }
+    }
+    while (boxes.size() > kMaxBoxes) {
+        std::size_t bi = 0, bj = 1;
+        double least = -1;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const double added = areaOf(unite(boxes[i], boxes[j])) - areaOf(boxes[i]) - areaOf(boxes[j]);
+                if (least < 0 || added < least) {
+                    least = added;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        }
+        boxes[bi] = unite(boxes[bi], boxes[bj]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
 }
 
 }  // namespace
@@ -297,6 +339,18 @@ void DamageTracker::checkMasks() {
     }
 }
 
+void DamageTracker::tidy(Damage& damage, const rt::Box& stage) {
+    if (damage.everything) {
+        damage.boxes.clear();
+        return;
+    }
+    mergeBoxes(damage.boxes);
+    double area = 0;
+    for (const auto& b : damage.boxes) area += b.width() * b.height();
+    if (area > 0.6 * stage.width() * stage.height()) damage.everything = true;
+    if (damage.everything) damage.boxes.clear();
+}
+
 DamageTracker::Damage DamageTracker::survey(const rt::Element& root, const rt::Box& stage, const TextExtent& textExtent) {
     found_ = Damage{};
     found_.everything = !known_;
@@ -308,15 +362,7 @@ DamageTracker::Damage DamageTracker::survey(const rt::Element& root, const rt::B
     known_ = true;
     textExtent_ = nullptr;
 
-    if (found_.boxes.size() > kMaxBoxes) {
-        rt::Box all;
-        for (const auto& b : found_.boxes) all.add(b);
-        found_.boxes = {all};
-    }
-    double area = 0;
-    for (const auto& b : found_.boxes) area += b.width() * b.height();
-    if (area > 0.6 * stage.width() * stage.height()) found_.everything = true;
-    if (found_.everything) found_.boxes.clear();
+    tidy(found_, stage);
     return std::move(found_);
 }
 

@@ -34,6 +34,9 @@ public:
     // after forget(), reports everything.
     Damage survey(const rt::Element& root, const rt::Box& stage, const TextExtent& textExtent);
     void forget();
+    // Joins overlapping boxes and keeps their number small; a damage over most of the stage
+    // becomes everything.
+    static void tidy(Damage& damage, const rt::Box& stage);
 
     struct Node;
 

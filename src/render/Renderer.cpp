@@ -103,7 +103,10 @@ bool Renderer::renderIfChanged(rt::Stage& stage) {
     const TextExtent textExtent = [this](const rt::StaticText& text) { return this->textExtent(text); };
     const rt::Box whole = rt::Box::of(0, 0, width_, height_);
     DamageTracker::Damage damage = damage_.survey(stage.root(), whole, textExtent);
-    if (!damage.everything) rasters_.addChanged(damage.boxes);
+    if (!damage.everything) {
+        rasters_.addChanged(damage.boxes);
+        DamageTracker::tidy(damage, whole);
+    }
     // A font that arrived changes how texts look everywhere.
     if (!drawnOnce_ || drawnFonts_ != fontGeneration()) damage.everything = true;
     drawnFonts_ = fontGeneration();
