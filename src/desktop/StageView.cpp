@@ -44,6 +44,8 @@ std::unique_ptr<StageView> StageView::create(SDL_Window* window, int width, int 
     std::string which;
     if (rasterizesInSoftware(renderer.get(), which)) {
         renderer.reset();
+        // Else SDL would give the window surface a texture of that same renderer to live in.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_GetWindowSurface(window)) {
             log.line("window: no accelerated renderer (" + which + "); the stage goes straight into the window");
             return std::unique_ptr<StageView>(new StageView(nullptr, window, width, height, log));
