@@ -9,12 +9,6 @@
 
 namespace boards {
 
-std::vector<Piece> numbered(std::string_view prefix, int first, int last) {
-    std::vector<Piece> out;
-    for (int k = first; k <= last; ++k) out.push_back({std::string(prefix) + std::to_string(k), k});
-    return out;
-}
-
 int category(std::string_view className) {
     if (className.size() < 2 || !std::isalpha(static_cast<unsigned char>(className[0]))) return 0;
     const std::string_view rest = className.substr(1);
@@ -67,12 +61,14 @@ void DragBoard::setUp(rt::Clip& screen, FeedbackClips feedback) {
         if (!e) continue;
         noteCategory(*e);
         e->on(rt::PointerEventType::Press, "downF", [this](const rt::PointerEvent& ev) { downF(ev); });
+        // The pointer is captured from the press on, so the held item hears its release wherever
+        // it falls: over another item, a line layer, the start screen's buttons or off the stage.
         e->on(rt::PointerEventType::Release, "upF", [this](const rt::PointerEvent&) { upF(); });
     }
-    // A release over anything else on the screen (another item, a line layer) still drops the
-    // held item; a release over the held item itself is handled there first, and this one then
-    // finds the board idle.
-    screen.on(rt::PointerEventType::Release, "upF", [this](const rt::PointerEvent&) { upF(); });
+    // Every release on the stage drops the held item, also one whose press went elsewhere while
+    // the item was held; the item's own handler has then already dropped it, and this finds the
+    // board idle.
+    if (stage) stage->listenPointer(screen, rt::PointerEventType::Release, "upF", [this](const rt::PointerEvent&) { upF(); });
 }
 
 void DragBoard::downF(const rt::PointerEvent& e) {
@@ -171,7 +167,9 @@ void DragBoard::setPointer(bool holdingNow) {
     auto screen = std::dynamic_pointer_cast<rt::Clip>(screen_.lock());
     if (!screen) return;
     screen->setHandMode(holdingNow);
-    if (rt::Stage* stage = screen->stage()) stage->setPointerShape(holdingNow ? rt::PointerShape::Hand : rt::PointerShape::Arrow);
+    // The shape belongs to the screen: its unload puts the pointer back to automatic.
+    if (rt::Stage* stage = screen->stage())
+        stage->setPointerShape(holdingNow ? rt::PointerShape::Hand : rt::PointerShape::Arrow, *screen);
 }
 
 void DragBoard::declare(rt::ScreenNeeds& needs) const {

@@ -22,18 +22,11 @@
 #include <vector>
 
 #include "boards/FeedbackClips.h"
+#include "boards/Piece.h"
 #include "runtime/Clip.h"
 #include "runtime/ScreenNeeds.h"
 
 namespace boards {
-
-// An item or a slot: its instance name and its number.
-struct Piece {
-    std::string name;
-    int number = 0;
-};
-// prefix<first>..prefix<last>, numbered first..last.
-std::vector<Piece> numbered(std::string_view prefix, int first, int last);
 
 enum class SlotLook { Shown, Hidden, Transparent };
 enum class DropTest {

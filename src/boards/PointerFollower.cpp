@@ -29,7 +29,8 @@ void PointerFollower::start(rt::Clip& screen, std::string_view name, FollowerOpt
     if (options.follow == Follow::EveryFrame) {
         screen.onFrame("gensui", [weak] { follow(weak); });
     } else {
-        screen.on(rt::PointerEventType::Move, "moveF", [weak](const rt::PointerEvent&) { follow(weak); });
+        if (rt::Stage* stage = screen.stage())
+            stage->listenPointer(screen, rt::PointerEventType::Move, "moveF", [weak](const rt::PointerEvent&) { follow(weak); });
     }
 }
 
@@ -58,7 +59,7 @@ void PointerFollower::stop() {
     auto screen = screen_.lock();
     if (!screen) return;
     screen->offFrame("gensui");
-    screen->off(rt::PointerEventType::Move, "moveF");
+    if (rt::Stage* stage = screen->stage()) stage->unlistenPointer(*screen, rt::PointerEventType::Move, "moveF");
 }
 
 void PointerFollower::declare(rt::ScreenNeeds& needs, std::string_view name, ColourDisplay display, int colours) {

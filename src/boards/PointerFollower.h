@@ -30,7 +30,7 @@ enum class ColourDisplay {
 
 enum class Follow {
     EveryFrame,    // `gensui`, every frame
-    PointerMoves,  // `moveF`, on every pointer move over the screen
+    PointerMoves,  // `moveF`, on every pointer move on the stage while the screen is loaded
 };
 
 enum class Raise {

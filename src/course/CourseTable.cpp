@@ -317,7 +317,7 @@ std::vector<Lesson> buildLessons() {
          {caidan,
           kuai_2,  // The replayable intro of lesson 2.
           si("si/21", "scene screen layout A, 3 drag scenes of 4 items on 5 slots"),
-          jy("jy1/21", "drawing, width 10, red"),
+          jy("jy1/21", "drawing, width 10, red, round area, no feedback clips"),
           jy2_1,   // After the drawing page, lesson 1's choice page: find the syllables with ing ong.
           shu_1,   // Entry and pages 1 and 2 as in lesson 13: three pages.
           shu1_13,

@@ -6,20 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "boards/FeedbackClips.h"
+#include "boards/ChoiceBoard.h"
 #include "narrated/QuizActivity.h"
 #include "runtime/ScreenNeeds.h"
 
 namespace narrated {
 
-enum class AnswerMarks { None, Marked };   // mmc<k> plays from frame 2 on every click of a<k>
-enum class SoundButton { None, Reveals };  // sond_btn plays y1 from frame 2
+enum class SoundButton { None, Reveals };  // sond_btn plays y1 from frame 2 and judges nothing
 
 struct ChoiceRow {
     std::string_view className;             // "si/1"
     int answers;                            // N: buttons a1..aN in every quiz scene
     std::vector<std::vector<int>> right;    // per quiz scene from scene2; empty for a scene of another kind
-    AnswerMarks marks = AnswerMarks::None;
+    boards::AnswerMarks marks = boards::AnswerMarks::No;
     SoundButton soundButton = SoundButton::None;
 };
 
@@ -28,27 +27,25 @@ const ChoiceRow* choiceRow(std::string_view className);
 
 class ChoiceScene : public QuizActivity {
 public:
-    static constexpr int kMarks = 3;
-
     ChoiceScene(const QuizContext& context, const ChoiceRow& row, int quizIndex);
     // What quiz scene `quizIndex` of the row's screen must place.
     static void declare(const ChoiceRow& row, int quizIndex, rt::ScreenNeeds& needs);
 
     void enter() override;
     void answer(int k) override;
-    void sondFun();
 
     int an = 0;  // the answer button clicked last (on the screen with answer marks)
 
 private:
-    bool isRight(int k) const;
+    static boards::ChoiceBoard answers(const ChoiceRow& row, int quizIndex);
+    static boards::ChoiceBoard soundButton();
 
     rt::Clip& screen_;
-    std::string scene_;
     std::function<void(rt::Element&)> aFun_;
     const ChoiceRow& row_;
-    int quizIndex_;
-    boards::FeedbackClips feedback_;
+    boards::ChoiceBoard board_;
+    // The sound button's own board, set up afresh at every entry of the scene.
+    std::unique_ptr<boards::ChoiceBoard> sound_;
 };
 
 }  // namespace narrated

@@ -6,7 +6,9 @@
 #include "narrated/AnimationOnly.h"
 #include "narrated/ChoiceScene.h"
 #include "narrated/ClipSwitch.h"
+#include "narrated/LayoutBExercise.h"
 #include "narrated/PlayerControls.h"
+#include "narrated/QuizScreens.h"
 #include "narrated/SceneExercise.h"
 #include "narrated/SyllableBoard.h"
 #include "narrated/SyllableIntro.h"
@@ -51,6 +53,8 @@ void registerClasses(rt::Registry& registry) {
     bindRows<SyllableBoard>(registry, syllableBoardRows());
     bindRows<ClipSwitch>(registry, clipSwitchRows());
     bindChoiceScreens(registry);
+    bindQuizScreens(registry);
+    registerLayoutB(registry);
     bindRows<AnimationOnly>(registry, animationOnlyRows());
 }
 

@@ -160,6 +160,13 @@ std::optional<int> Clip::resolve(const FrameRef& target) const {
     return std::nullopt;
 }
 
+void Clip::setPlaying(bool on) {
+    const bool started = on && !playing_;
+    playing_ = on;
+    if (!started) return;
+    if (Stage* s = stage()) s->listForTicks(*this);
+}
+
 bool Clip::jump(const FrameRef& target, bool play) {
     const auto frame = resolve(target);
     Stage* s = stage();
@@ -167,7 +174,7 @@ bool Clip::jump(const FrameRef& target, bool play) {
         if (s) s->log().line(className() + " '" + name() + "': no frame " + target.describe());
         return false;
     }
-    playing_ = play;
+    setPlaying(play);
     if (s && s->tracing())
         s->trace("clip " + describeForTrace() + (play ? " plays from " : " parks at ") + std::to_string(*frame));
     enterFrame(*frame);
@@ -231,9 +238,9 @@ void Clip::runFrameEffects(int frame) {
         if (c.frame != frame) continue;
         switch (c.kind) {
             case CommandDef::Kind::Stop: playing_ = false; break;
-            case CommandDef::Kind::Play: playing_ = true; break;
+            case CommandDef::Kind::Play: setPlaying(true); break;
             case CommandDef::Kind::GotoAndStop: playing_ = false; enterFrame(c.target); break;
-            case CommandDef::Kind::GotoAndPlay: playing_ = true; enterFrame(c.target); break;
+            case CommandDef::Kind::GotoAndPlay: setPlaying(true); enterFrame(c.target); break;
         }
         if (!stillHere()) return;
     }

@@ -55,7 +55,7 @@ public:
     bool playing() const { return playing_; }
     const TimelineDef& timeline() const { return *timeline_; }
 
-    void play() { playing_ = true; }
+    void play() { setPlaying(true); }
     void stop() { playing_ = false; }
     // Jumps; the target frame is entered before the call returns. False (and a log line) when the
     // frame or label does not exist.
@@ -90,6 +90,7 @@ protected:
     Clip() : Container(ElementKind::Clip) {}
 
 private:
+    void setPlaying(bool on);
     bool jump(const FrameRef& target, bool play);
     void enterFrame(int frame);
     void noteEntry();

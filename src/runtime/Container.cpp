@@ -57,7 +57,17 @@ void Container::addChildAt(const ElementPtr& e, std::size_t index) {
     ElementPtr keep = e;
     if (Container* old = e->parentContainer()) {
         const int at = old->indexOf(*e);
-        if (old == this && at >= 0 && static_cast<std::size_t>(at) < index) --index;
+        if (old == this && at >= 0) {
+            // A move within this container only changes the display order: a placed element stays
+            // the timeline's, and leaves with its span.
+            children_.erase(children_.begin() + at);
+            if (static_cast<std::size_t>(at) < index) --index;
+            index = std::min(index, children_.size());
+            children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+            touch();
+            if (Stage* s = stage()) s->treeChanged();
+            return;
+        }
         old->removeChild(*e);
     }
     index = std::min(index, children_.size());
@@ -65,6 +75,10 @@ void Container::addChildAt(const ElementPtr& e, std::size_t index) {
     keep->parent_ = this;
     addHitContent(hitWeight(*keep), true);
     touch();
+    if (Stage* s = stage()) {
+        s->treeChanged();
+        s->listSubtreeForTicks(*keep);
+    }
 }
 
 void Container::addChild(const ElementPtr& e) { addChildAt(e, children_.size() + 1); }
@@ -85,6 +99,7 @@ void Container::raiseToTop(const Element& e) {
     children_.erase(children_.begin() + at);
     children_.push_back(keep);
     touch();
+    if (Stage* s = stage()) s->treeChanged();
 }
 
 void Container::raiseAbove(const Element& e, const Element& other) {
@@ -95,6 +110,7 @@ void Container::raiseAbove(const Element& e, const Element& other) {
     const int otherAt = indexOf(other);
     children_.insert(children_.begin() + otherAt + 1, keep);
     touch();
+    if (Stage* s = stage()) s->treeChanged();
 }
 
 ElementPtr Container::removeChild(const Element& e) {
@@ -106,7 +122,10 @@ ElementPtr Container::removeChild(const Element& e) {
     touch();
     out->parent_ = nullptr;
     out->placement_ = -1;  // once removed, it is no longer the timeline's
-    if (Stage* s = stage()) s->retire(out);
+    if (Stage* s = stage()) {
+        s->treeChanged();
+        s->retire(out);
+    }
     return out;
 }
 

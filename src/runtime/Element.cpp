@@ -178,7 +178,9 @@ void Element::dispatch(const PointerEvent& e) const {
 
 bool Element::onFrame(std::string handler, std::function<void()> fn) {
     if (disposed_) return false;
-    return frameHandlers_.add(std::move(handler), std::move(fn), attachScope());
+    if (!frameHandlers_.add(std::move(handler), std::move(fn), attachScope())) return false;
+    if (Stage* s = stage()) s->listForTicks(*this);
+    return true;
 }
 
 void Element::runFrameHandlers() const {

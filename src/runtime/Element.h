@@ -145,6 +145,7 @@ private:
     friend class Container;
     friend class Button;
     friend class Stage;
+    friend class TickList;
 
     ElementKind kind_;
     std::string name_;
@@ -161,6 +162,7 @@ private:
     Stage* stage_ = nullptr;     // set on the tree's root only
     DocumentPtr document_;
     int placement_ = -1;
+    std::uint8_t tickLists_ = 0;  // the stage's per-tick lists that hold it
     std::uint64_t revision_ = 1;
     std::uint64_t treeRevision_ = 1;
     std::uint64_t contentRevision_ = 1;

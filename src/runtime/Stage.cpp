@@ -7,13 +7,10 @@ namespace rt {
 
 namespace {
 
-// Every element of the tree, parents before children; a snapshot that later changes cannot break.
-void collect(const ElementPtr& e, std::vector<std::weak_ptr<Element>>& out, bool clipsOnly) {
-    if (!clipsOnly || e->kind() == ElementKind::Clip) out.push_back(e);
-    if (auto* c = dynamic_cast<Container*>(e.get())) {
-        for (const auto& child : c->children()) collect(child, out, clipsOnly);
-    }
+bool advances(const Element& e) {
+    return e.kind() == ElementKind::Clip && !e.disposed() && static_cast<const Clip&>(e).playing();
 }
+bool hasFrameWork(const Element& e) { return e.hasFrameHandlers(); }
 
 }  // namespace
 
@@ -25,7 +22,9 @@ Stage::Stage(const StageOptions& o)
       registry_(*o.registry),
       sounds_(*o.sound, *o.log),
       loader_(*this),
-      root_(Layer::create("root")) {
+      root_(Layer::create("root")),
+      advancing_(1, advances),
+      framed_(2, hasFrameWork) {
     root_->stage_ = this;
     sounds_.useScopes(&scopes_);
 }
@@ -55,19 +54,13 @@ void Stage::tick(double elapsedMs) {
     ++ticks_;
     nowMs_ += elapsedMs;
 
-    std::vector<std::weak_ptr<Element>> clips;
-    collect(root_, clips, true);
-    for (const auto& w : clips) {
-        auto e = w.lock();
-        if (e && e->stage() == this) static_cast<Clip&>(*e).advance();
-    }
-
-    std::vector<std::weak_ptr<Element>> all;
-    collect(root_, all, false);
-    for (const auto& w : all) {
-        auto e = w.lock();
-        if (e && e->hasFrameHandlers() && e->stage() == this) e->runFrameHandlers();
-    }
+    // Parents before children, in tree order: a parent's frame action may start its children.
+    advancing_.pass(*this, [this](Element& e) {
+        if (e.stage() == this) static_cast<Clip&>(e).advance();
+    });
+    framed_.pass(*this, [this](Element& e) {
+        if (e.hasFrameHandlers() && e.stage() == this) e.runFrameHandlers();
+    });
 
     // Frame times add up with rounding, hence the small allowance.
     for (auto& t : takeIf(timers_, [this](const Timer& timer) { return timer.due <= nowMs_ + 1e-6; })) {
@@ -296,6 +289,24 @@ void Stage::pointerLeft(const Element& e) {
         hovered_.reset();
     }
     if (auto under = under_.lock(); under && within(under)) under_.reset();
+}
+
+void Stage::listForTicks(Element& e) {
+    if (advances(e)) advancing_.add(e, true);
+    if (hasFrameWork(e)) framed_.add(e, true);
+}
+
+void Stage::listSubtreeForTicks(Element& e) {
+    if (advances(e)) advancing_.add(e, false);
+    if (hasFrameWork(e)) framed_.add(e, false);
+    if (auto* c = dynamic_cast<Container*>(&e)) {
+        for (const auto& child : c->children()) listSubtreeForTicks(*child);
+    }
+}
+
+void Stage::treeChanged() {
+    advancing_.orderChanged();
+    framed_.orderChanged();
 }
 
 void Stage::startDrag(Element& e) {

@@ -12,6 +12,7 @@
 #include "LoaderSlot.h"
 #include "Registry.h"
 #include "Sounds.h"
+#include "TickList.h"
 #include "Window.h"
 
 namespace rt {
@@ -119,6 +120,11 @@ public:
     // Ends a step: frees what was retired.
     void endStep() { retired_.clear(); }
 
+    // Keep the lists of what runs on each tick up to date, so a tick costs what plays and not the
+    // size of the tree. Elements of this stage's tree call them as they change.
+    void listForTicks(Element& e);         // a clip that started playing, or an element given a frame handler
+    void listSubtreeForTicks(Element& e);  // e and everything in it came onto the stage
+    void treeChanged();                    // children were added, removed or reordered
 
 private:
     friend class Element;
@@ -174,6 +180,7 @@ private:
     };
     std::vector<Timer> timers_;
     std::vector<ElementPtr> retired_;
+    TickList advancing_, framed_;  // playing clips; elements with frame handlers
     std::function<void(const std::string&)> tracer_;
 };
 

@@ -22,6 +22,8 @@ public:
         stage.setTracer([this](const std::string& line) { trace.push_back(line); });
         started = stage.start(screen);
     }
+    // The stage stops its sounds as it goes, after `trace` has gone: it traces no more.
+    ~BoardHarness() { stage.setTracer({}); }
     rt::Clip& screen() { return *stage.startScreen(); }
     template <typename T = rt::Element>
     std::shared_ptr<T> get(std::string_view name) {

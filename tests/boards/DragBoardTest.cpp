@@ -92,6 +92,12 @@ TEST(DragBoard, OneDropJudgedByEachRuleAndOption) {
     const Case cases[] = {
         {"sameNumber right: rests on its slot", number, "a3", kOnB3, 1, 0, {100, 220}},
         {"sameNumber wrong, stay: rests on the wrong slot", number, "a2", kOnB4, 0, 1, {250, 220}},
+        {"whenRight and stay: a wrong drop rests where released", judged(AcceptRule::SameNumber, Snap::WhenRight, WrongDrop::Stay),
+         "a2", {245, 215}, 0, 1, {245, 215}},
+        {"whenRight: a right drop snaps", judged(AcceptRule::SameNumber, Snap::WhenRight, WrongDrop::Stay), "a4",
+         {245, 215}, 1, 0, {250, 220}},
+        {"never and stay: a wrong drop rests where released", judged(AcceptRule::SameNumber, Snap::Never, WrongDrop::Stay),
+         "a2", {245, 215}, 0, 1, {245, 215}},
         {"onHit and stay across two slots: wrong on b1, then right on b2", number, "a2", kAcrossB1B2, 1, 1, {150, 100}},
         {"onHit and stay across two slots: right on b1, then wrong on b2", number, "a1", kAcrossB1B2, 1, 1, {150, 100}},
         {"never and returnHome: right on b1, wrong on b2, ends at home", set1, "a1", kAcrossB1B2, 1, 1, home(1)},
@@ -110,6 +116,7 @@ TEST(DragBoard, OneDropJudgedByEachRuleAndOption) {
         {"bounds: the boxes overlap", number, "a3", kBesideB3Point, 1, 0, {100, 220}},
         {"slotPoint: b3's point lies outside the item's box", point, "a3", kBesideB3Point, 0, 0, kBesideB3Point},
         {"a drop that meets nothing", number, "a1", kNowhere, 0, 0, kNowhere},
+        {"released off the stage: the drag ends there", number, "a1", {-40, 500}, 0, 0, {-40, 500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

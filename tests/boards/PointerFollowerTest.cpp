@@ -81,10 +81,13 @@ TEST(PointerFollower, OnPointerMovesOnlyUntilStopped) {
     auto brush = f.h.get("maomc");
     f.h.stage.pointerMove({120, 200});
     EXPECT_EQ(brush->position(), (rt::Point{120, 200}));
+    // Outside the screen's drawn content (here beyond the stage) the move is heard all the same.
+    f.h.stage.pointerMove({450, 340});
+    EXPECT_EQ(brush->position(), (rt::Point{450, 340}));
     f.follower.stop();
     f.h.stage.pointerMove({300, 40});
     f.h.ticks(2);
-    EXPECT_EQ(brush->position(), (rt::Point{120, 200}));
+    EXPECT_EQ(brush->position(), (rt::Point{450, 340}));
 }
 
 TEST(PointerFollower, AMissingFollowerIsLoggedAndNothingFollows) {

@@ -280,7 +280,12 @@ TEST(Navigation, EveryLessonButtonOpensItsLessonMenuOrItsFirstPage) {
             EXPECT_EQ(c.slot("ld2"), lesson.path("caidan")) << lesson.number;
         } else {
             EXPECT_TRUE(p.log().contains("load failed: " + lesson.path("caidan"))) << lesson.number;
-            EXPECT_TRUE(p.log().contains("load failed: " + lesson.path("jy1"))) << lesson.number;
+            // Where the course has the first page, it opens; otherwise its own load fails too.
+            if (std::filesystem::is_regular_file(fixture::kCourse / (lesson.path("jy1") + ".json"))) {
+                EXPECT_EQ(c.slot("ld2"), lesson.path("jy1")) << lesson.number;
+            } else {
+                EXPECT_TRUE(p.log().contains("load failed: " + lesson.path("jy1"))) << lesson.number;
+            }
         }
     }
 }

@@ -309,3 +309,26 @@ TEST(Timeline, APlacementRemovedByCodeStaysAwayUntilItsSpanIsEnteredAnew) {
         EXPECT_GE(fresh->placement(), 0);
     }
 }
+
+TEST(Timeline, APlacementMovedInTheDisplayOrderStillLeavesWithItsSpan) {
+    // Raised to the top, or put just below the first child, as a board raises its feedback clips.
+    for (const bool toTop : {true, false}) {
+        SCOPED_TRACE(toTop);
+        Harness h;
+        rt::Clip& s = h.screen();
+        s.parkAt(2);
+        rt::ElementPtr box = h.get("box");
+        ASSERT_TRUE(box);
+        if (toTop) {
+            s.addChild(box);
+            EXPECT_EQ(s.children().back(), box);
+        } else {
+            s.addChildBelow(box, *s.children().front());
+            EXPECT_EQ(s.children().front(), box);
+        }
+        EXPECT_GE(box->placement(), 0);
+        s.parkAt(5);  // the span 2..4 is left
+        EXPECT_FALSE(h.get("box"));
+        EXPECT_EQ(box->parent(), nullptr);
+    }
+}

@@ -95,6 +95,23 @@ TEST(WritingNavigation, EveryButtonOfEveryWritingScreenLeadsWhereItsFormSays) {
     }
 }
 
+TEST(WritingNavigation, EveryOrdinaryLessonsFourthMenuCardOpensItsWritingSection) {
+    Writing w;
+    int lessons = 0;
+    for (const course::Lesson& l : course::lessons()) {
+        if (l.kind != course::LessonKind::Ordinary) continue;
+        SCOPED_TRACE("lesson " + std::to_string(l.number));
+        w.host().lessionNum = l.number;
+        w.host().caidanLoader();
+        ASSERT_TRUE(w.player().settle(20));
+        ASSERT_TRUE(w.click("a4"));
+        ASSERT_TRUE(w.player().settle(20));
+        EXPECT_EQ(w.onView(), Writing::path(l.number, "shu"));
+        ++lessons;
+    }
+    EXPECT_EQ(lessons, 24);
+}
+
 TEST(WritingNavigation, EachClickMakesOneHostCallAlsoOnALoopingPage) {
     // Lesson 1's entry page loops through frame 1 again and again, wiring its buttons anew each time.
     Writing w;

@@ -66,6 +66,7 @@ TEST(SectionPlayer, StepsForwardsThroughEverySectionAndBackAgain) {
             EXPECT_EQ(clip->currentFrame(), it->stop);
         }
         EXPECT_EQ(w.on("section_mc/_prev"), nullptr);
+        EXPECT_EQ(w.onView(), Writing::path(p.lesson, "shu1")) << "the clip's buttons are not the page's";
     }
 }
 
@@ -179,11 +180,12 @@ TEST(SectionChain, HandsOverForwardsAndBackWithOneClipActive) {
         EXPECT_EQ(w.on("as2/_next"), nullptr) << "resting clips show no buttons";
         runToStop(w, *as[0]);
         EXPECT_EQ(as[0]->currentFrame(), c.stops[0]);
-        // as1 -> as2 -> as3 -> as2 -> as1 -> as2, waiting at each stop frame in between.
+        // Forwards and back twice, waiting at each stop frame in between.
         const struct {
             const char* button;
             int to;
-        } steps[] = {{"as1/_next", 2}, {"as2/_next", 3}, {"as3/_prev", 2}, {"as2/_prev", 1}, {"as1/_next", 2}};
+        } steps[] = {{"as1/_next", 2}, {"as2/_next", 3}, {"as3/_prev", 2}, {"as2/_prev", 1},
+                     {"as1/_next", 2}, {"as2/_next", 3}, {"as3/_prev", 2}, {"as2/_prev", 1}};
         for (const auto& s : steps) {
             SCOPED_TRACE(s.button);
             ASSERT_TRUE(w.click(s.button));

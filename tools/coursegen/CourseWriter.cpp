@@ -39,6 +39,7 @@ struct WriterRow {
 
 constexpr WriterRow kLessonWriters[] = {
     {course::ScreenKind::Caidan, lessonMenu},
+    {course::ScreenKind::Activity, activityPage},
     {course::ScreenKind::Pin, narratedAnimation},
     {course::ScreenKind::Kuai, syllableScreen},
     {course::ScreenKind::Si, sceneScreen},

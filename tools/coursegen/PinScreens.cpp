@@ -62,7 +62,7 @@ ScreenBuilder narratedAnimation(const course::Lesson& lesson, const course::Scre
     const int n = static_cast<int>(pieces.size());
     const int first = art::kFps, last = row.stopFrame - art::kFps;
     const int perRow = std::min(n, n > 8 ? 6 : 4);
-    const double cardW = perRow > 4 ? 150 : 200, cardH = 110;
+    const double cardW = perRow > 4 ? 140 : 200, cardH = 110;
     for (int i = 0; i < n; ++i) {
         const int at = first + (last - first) * i / std::max(1, n);
         const std::string id = std::to_string(i + 1);
@@ -71,7 +71,7 @@ ScreenBuilder narratedAnimation(const course::Lesson& lesson, const course::Scre
         for (const Content& c : art::cardContent(b, "PieceText" + id, pieces[static_cast<std::size_t>(i)], cardW, cardH, colour.darker(0.3)))
             card.place(c.symbol, c.place);
         const int col = i % perRow, line = i / perRow;
-        const double x = 512 + (col - (perRow - 1) / 2.0) * (cardW + 24);
+        const double x = 512 + (col - (perRow - 1) / 2.0) * (cardW + 20);
         const double y = 180 + line * (cardH + 22);
         t.place(b.clip("Piece" + id, card), art::popIn(x, y, at, frames));
         t.sound(at, b.sound("Say" + id, speechFile(pieces[static_cast<std::size_t>(i)])));

@@ -1,5 +1,6 @@
 #include "SectionClips.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -134,7 +135,7 @@ std::string sectionChainClip(ScreenBuilder& b, const writing::SectionChainRow& r
     lit.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .stroke = palette::orange.hex(), .strokeWidth = 4}, 24);
     t.place(b.shape(prefix + "Card", lit), Place{.from = 2, .to = row.stopFrame});
     const std::string& text = words.at(row.clipClass);
-    const double unit = 36, width = writtenWidth(text, unit);
+    const double unit = std::min(40.0, (w - 70) / writtenWidth(text, 1)), width = writtenWidth(text, unit);
     writeOut(b, t, {.name = prefix, .pinyin = text, .at = {.x = -width / 2, .baseline = 10, .unit = unit}, .from = 2,
                     .to = row.stopFrame, .firstStroke = 12, .strokeFrames = 12});
     if (row.position < 3)

@@ -4,8 +4,10 @@
 
 #include "SectionClips.h"
 #include "WritingAnimation.h"
+#include "WritingExercisePages.h"
 #include "WritingLayout.h"
 #include "writing/ContentPage.h"
+#include "writing/DraggingPage.h"
 
 namespace coursegen {
 
@@ -62,6 +64,52 @@ ScreenBuilder contentPage(const course::Lesson& lesson, const course::ScreenEntr
     return b;
 }
 
+// A card with a syllable on it, centred on its registration point.
+std::string syllableCard(ScreenBuilder& b, const std::string& name, const std::string& text, Colour colour,
+                         double w = 130, double h = 90) {
+    Timeline t;
+    Shape face;
+    face.rect(-w / 2 + 3, -h / 2 + 4, w, h, {.fill = "#000000", .fillAlpha = 0.12}, 16);
+    face.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .stroke = colour.hex(), .strokeWidth = 4}, 16);
+    t.place(b.shape(name + "Face", face), 0, 0);
+    const Content c = centredText(b, name + "Text", text, 0, 0, w - 10, {.size = 40, .bold = true, .color = colour.darker(0.2).hex()});
+    t.place(c.symbol, c.place);
+    return b.clip(name, t);
+}
+
+// Lesson 22's page 3: eight syllable cards, the five whole syllables go into the five boxes.
+ScreenBuilder draggingPage(const course::Lesson& lesson, const course::ScreenEntry& entry,
+                           const writing::DraggingPageRow& row) {
+    ScreenBuilder b(std::string(entry.className));
+    background(b, lesson, pageTitle(lesson, entry), 1);
+    question(b, "DragQuestion", "把整体认读音节放进框里  Put the whole syllables in the boxes.", 140);
+    Timeline& t = b.timeline();
+    // Items 1 to 5 are right; the wrong ones are spelt like them but are no whole syllables.
+    static const char* texts[] = {"zhi", "chi", "shi", "ri", "zi", "zhā", "cē", "sū"};
+    const int order[] = {6, 1, 7, 2, 3, 8, 4, 5};  // which card stands at each place, left to right
+    Shape boxes;
+    for (int k = 1; k <= row.slots; ++k) {
+        const double x = 512 + (k - 3) * 170.0, y = 500;
+        boxes.rect(x - 75, y - 55, 150, 110, {.fill = "#fff8e7", .stroke = palette::orange.hex(), .strokeWidth = 4}, 18);
+    }
+    t.place(b.shape("SlotBoxes", boxes), 0, 0);
+    Shape pad;
+    pad.rect(-70, -50, 140, 100, {.fill = "#ffffff"});
+    const std::string slotPad = b.shape("SlotPad", pad);
+    Timeline slot;
+    slot.place(slotPad, 0, 0);
+    const std::string slotClip = b.clip("Slot", slot);
+    for (int k = 1; k <= row.slots; ++k) t.place(slotClip, 512 + (k - 3) * 170.0, 500, "d" + std::to_string(k));
+    for (int place = 0; place < row.items; ++place) {
+        const int k = order[place];
+        const std::string symbol = syllableCard(b, "Card" + std::to_string(k), texts[k - 1], lessonColour(lesson));
+        t.place(symbol, 512 + (place - 3.5) * 140.0, 270, "c" + std::to_string(k));
+    }
+    feedbackClips(b, 900, 640);
+    navigation(b, row.buttons, 3, 1);
+    return b;
+}
+
 }  // namespace
 
 ScreenBuilder writingEntry(const course::Lesson& lesson, const course::ScreenEntry& entry) {
@@ -71,6 +119,16 @@ ScreenBuilder writingEntry(const course::Lesson& lesson, const course::ScreenEnt
 ScreenBuilder writingPage(const course::Lesson& lesson, const course::ScreenEntry& entry) {
     for (const auto& row : writing::kContentPages)
         if (row.className == entry.className) return contentPage(lesson, entry, row);
+    for (const auto& row : writing::kCanvasPages)
+        if (row.className == entry.className) return canvasPage(lesson, entry, row);
+    for (const auto& row : writing::choicePages())
+        if (row.className == entry.className) return choicePage(lesson, entry, row);
+    for (const auto& row : writing::colouringPages())
+        if (row.className == entry.className) return colouringPage(lesson, entry, row);
+    for (const auto& row : writing::stepPathPages())
+        if (row.className == entry.className) return stepPathPage(lesson, entry, row);
+    for (const auto& row : writing::draggingPages())
+        if (row.className == entry.className) return draggingPage(lesson, entry, row);
     throw std::logic_error("no writer for writing page class " + std::string(entry.className));
 }
 

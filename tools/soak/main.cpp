@@ -31,6 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Under AddressSanitizer freed memory waits in a quarantine, so resident memory says nothing of leaks
+// there (the sanitizer's own leak check does that).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 fs::path defaultInstallDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -146,6 +154,8 @@ public:
                 player_.click(at);
             }
             player_.ticks(1);
+            // The trace is for scripts; a long run keeps none of it.
+            player_.clearTrace();
             ++events_;
             if (player_.window().quitRequested) return fail("the program was asked to quit");
             if (!checkUnloaded()) return false;
@@ -289,7 +299,7 @@ int main(int argc, char** argv) {
               << " per second), peak " << peakKb / 1024 << " MB resident\n";
     // Later rounds walk the same screens again: what they hold must not grow.
     constexpr long kAllowanceKb = 32 * 1024;
-    if (rounds > 1 && lastKb - firstRoundKb > kAllowanceKb) {
+    if (kMemoryTells && rounds > 1 && lastKb - firstRoundKb > kAllowanceKb) {
         std::cerr << "soak: FAILED: memory grew from " << firstRoundKb / 1024 << " MB after the first round to "
                   << lastKb / 1024 << " MB\n";
         return 1;
