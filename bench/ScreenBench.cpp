@@ -16,6 +16,7 @@ struct ScreenCase {
     void (host::Host::*load)();
     int lessons[2];  // loads alternate between these, so each one opens a screen anew
     int neirongIndex;
+    int youxiID = 0;
 };
 
 // The heaviest of each kind the course has so far.
@@ -26,6 +27,7 @@ const ScreenCase kScreens[] = {
     {"scene_screen", &host::Host::neirongLoader, {5, 10}, 2},
     {"syllable_screen", &host::Host::neirongLoader, {5, 10}, 5},
     {"writing_page", &host::Host::neirongLoader, {5, 10}, 4},
+    {"activity_page", &host::Host::qinziLoader, {5, 10}, 0, 1},
 };
 
 // The course started and a screen of the case shown, as after a child's click.
@@ -48,6 +50,7 @@ struct ShownScreen {
     void open() {
         host->lessionNum = screen.lessons[loads++ % 2];
         host->neirongIndex = screen.neirongIndex;
+        host->youxiID = screen.youxiID;
         (host->*screen.load)();
         player.settle(50);
         renderer.renderIfChanged(player.stage());
