@@ -4,7 +4,6 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "GlowCache.h"
 #include "LineCache.h"
 #include "Reach.h"
 #include "TreeLooks.h"
