@@ -30,7 +30,6 @@ void DrawingCanvas::setUp(rt::Clip& page) {
     pen_.start(page, kPen, {.colourDisplay = ColourDisplay::ChildClip, .raise = Raise::ToTop});
     penColor = style_.penColor;
     if (stage) {
-        std::weak_ptr<rt::Clip> weakPage = page_;
         stage->listenPointer(page, rt::PointerEventType::Press, "downF", [this](const rt::PointerEvent& e) {
             downF(toPage(e.stage));
         });
