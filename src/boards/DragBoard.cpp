@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 #include "host/ScreenConventions.h"
 #include "runtime/Stage.h"
@@ -20,6 +21,8 @@ int category(std::string_view className) {
 
 DragBoard::DragBoard(std::vector<Piece> items, std::vector<Piece> slots, DragOptions options)
     : options_(std::move(options)) {
+    static std::uint64_t boards = 0;
+    releaseListener_ = "upF." + std::to_string(++boards);
     for (Piece& p : items) items_.push_back({std::move(p), {}, {}});
     for (Piece& p : slots) slots_.push_back({std::move(p), {}});
 }
@@ -67,8 +70,9 @@ void DragBoard::setUp(rt::Clip& screen, FeedbackClips feedback) {
     }
     // Every release on the stage drops the held item, also one whose press went elsewhere while
     // the item was held; the item's own handler has then already dropped it, and this finds the
-    // board idle.
-    if (stage) stage->listenPointer(screen, rt::PointerEventType::Release, "upF", [this](const rt::PointerEvent&) { upF(); });
+    // board idle. The listener carries the board's own name: a screen with several boards (one per
+    // scene) has each of them hear the release.
+    if (stage) stage->listenPointer(screen, rt::PointerEventType::Release, releaseListener_, [this](const rt::PointerEvent&) { upF(); });
 }
 
 void DragBoard::downF(const rt::PointerEvent& e) {

@@ -119,6 +119,7 @@ private:
     std::weak_ptr<rt::Element> screen_;
     std::weak_ptr<rt::Element> held_;
     std::size_t heldIndex_ = 0;
+    std::string releaseListener_;  // the name of this board's release listener on the stage
 };
 
 }  // namespace boards

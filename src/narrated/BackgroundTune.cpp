@@ -7,10 +7,14 @@ namespace narrated {
 BackgroundTune::BackgroundTune(rt::Clip& screen) : screen_(screen) {}
 
 void BackgroundTune::create() {
+    // The screen's library does not change while the screen lives: a tune found missing or
+    // unplayable once stays so, and is not looked for or logged again when scene1 starts anew.
+    if (unplayable_) return;
     const auto doc = screen_.document();
     const rt::SymbolDef* symbol = doc ? doc->symbol(kSound) : nullptr;
     sd_.playable = symbol && symbol->kind == rt::SymbolKind::Sound;
     if (!sd_.playable) {
+        unplayable_ = true;
         if (rt::Stage* s = screen_.stage()) s->log().line(screen_.className() + ": no tune \"" + kSound + "\" in the library; the scenes play without it");
     }
 }
@@ -22,8 +26,9 @@ void BackgroundTune::start(bool repeat) {
     if (!s) return;
     rt::ChannelPtr channel = s->playLibrarySound(screen_, kSound);
     if (!channel || !channel->playing()) {
-        // The sound system has logged why; until the tune is created anew nothing tries again.
+        // The sound system has logged why; nothing tries again.
         sd_.playable = false;
+        unplayable_ = true;
         return;
     }
     sc_ = channel;

@@ -46,6 +46,7 @@ private:
     struct Tune {
         bool playable = false;
     } sd_;
+    bool unplayable_ = false;
     rt::ChannelPtr sc_;
     // Lets a channel's completion handler tell whether this tune still exists.
     std::shared_ptr<BackgroundTune*> self_ = std::make_shared<BackgroundTune*>(this);

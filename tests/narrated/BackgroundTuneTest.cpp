@@ -148,6 +148,13 @@ TEST(BackgroundTune, AMissingOrUnplayableTuneLeavesTheScenesSilentWithOneLogLine
         si.player.advanceMs(10000);
         EXPECT_EQ(si.playingSounds("sond"), 0);
         EXPECT_EQ(si.screen()->currentScene(), "scene2") << "the scene steps still run";
+        // Scene1 entered anew and the quiz again: still silent, and nothing more in the log.
+        si.player.click("_shang");
+        si.player.ticks(2);
+        si.player.click("_xia");
+        si.player.click("_next_btn");
+        EXPECT_EQ(si.playingSounds("sond"), 0);
+        EXPECT_EQ(si.screen()->currentScene(), "scene3");
         int lines = 0;
         for (const auto& l : si.player.log().lines()) lines += l.find(c.logged) != std::string::npos;
         EXPECT_EQ(lines, 1);

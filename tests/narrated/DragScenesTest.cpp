@@ -123,6 +123,27 @@ TEST(DragScene, AReleaseOverAnotherCardDropsTheHeldCardOnly) {
     EXPECT_EQ(si.right() + si.wrong(), 0);
 }
 
+// The release of a press that went elsewhere while a card was held (a press of another button, or
+// a release the window never heard) still drops the card, in whichever drag scene it is held.
+TEST(DragScene, EveryScenesCardIsDroppedByAReleaseAfterAPressElsewhere) {
+    for (const DragSceneAt at : kDragScenes) {
+        SCOPED_TRACE("lesson " + std::to_string(at.lesson) + " " + narrated::quizSceneName(at.scene));
+        DragScreen si(at);
+        const rt::ElementPtr c1 = si.get("c1");
+        const auto start = si.player.pointOn(*c1);
+        ASSERT_TRUE(start);
+        si.player.press(*start);
+        si.player.move({start->x + 20, start->y + 20});
+        ASSERT_EQ(si.player.stage().dragged(), c1);
+        si.player.press({512, 650});
+        si.player.release({512, 650});
+        EXPECT_FALSE(si.player.stage().dragged()) << "the card is no longer held";
+        const rt::Point rest = si.regOf("c1");
+        si.player.move({100, 100});
+        EXPECT_EQ(si.regOf("c1"), rest) << "the card stays where it was dropped";
+    }
+}
+
 TEST(DragScene, UnloadedWithACardHeldNothingOfTheScreenRunsAfter) {
     DragScreen si({14, 1});
     const rt::ElementPtr c1 = si.get("c1");

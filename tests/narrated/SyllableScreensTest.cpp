@@ -143,6 +143,8 @@ TEST(ClipSwitch, TheTwoButtonsSwitchTheClipsAndRepeatRestsBoth) {
     kuai.player.click("a1");
     EXPECT_EQ(shown(kuai.clip("qw2")), (Shown{1, false}));
     EXPECT_EQ(shown(kuai.clip("qw1")), (Shown{2, true}));
+    // At rest the second half shows none of its letters, not even a faint first one.
+    EXPECT_TRUE(kuai.clip("qw2")->children().empty());
     kuai.player.ticks(4);
     kuai.player.click("_repeat");
     EXPECT_EQ(shown(kuai.clip("qw2")), (Shown{1, false}));

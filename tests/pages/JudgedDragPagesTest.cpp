@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <map>
+#include <cstring>
 #include <sstream>
 
 #include "PagePlayer.h"
+#include "runtime/Container.h"
+#include "runtime/Leaves.h"
 
 namespace {
 
@@ -84,6 +87,38 @@ const std::vector<Key>& keys() {
     return all;
 }
 
+// What a child sees of an element: the texts drawn inside it, and the symbol it is an instance of
+// where it carries no text.
+std::string texts(const rt::Element& e) {
+    if (const auto* text = dynamic_cast<const rt::StaticText*>(&e)) return text->def().text + "|";
+    std::string out;
+    if (const auto* box = dynamic_cast<const rt::Container*>(&e))
+        for (const rt::ElementPtr& child : box->children()) out += texts(*child);
+    return out;
+}
+std::string look(const rt::Element& e) {
+    const std::string drawn = texts(e);
+    return drawn.empty() ? e.className() : drawn;
+}
+
+// What a place says: its own texts where it is shown, the page's text just above it, or the texts
+// of a card lying under it.
+std::string label(fixture::PagePlayer& p, const rt::Element& slot) {
+    const rt::Point at = p.stagePoint(slot);
+    std::string out = slot.visible() ? texts(slot) : "";
+    for (const rt::ElementPtr& e : p.screen()->children()) {
+        const std::string said = texts(*e);
+        if (e.get() == &slot || said.empty() || said.find('(') != std::string::npos) continue;
+        if (e->name().size() > 1 && (e->name()[0] == 'a' || e->name()[0] == 'b') && std::isdigit(e->name()[1])) continue;
+        const rt::Box box = e->bounds();
+        const bool under = box.contains(at);
+        const bool above = dynamic_cast<const rt::StaticText*>(e.get()) && box.minX <= at.x && at.x <= box.maxX &&
+                           box.maxY <= at.y && at.y - box.maxY < 60;
+        if (under || above) out += said;
+    }
+    return out;
+}
+
 std::string a(int k) { return "a" + std::to_string(k); }
 std::string b(int k) { return "b" + std::to_string(k); }
 
@@ -148,5 +183,93 @@ TEST(JudgedDragPages, PointerShapeByPage) {
         p.player.release({at.x + 5, at.y + 5});
         EXPECT_EQ(p.player.stage().pointerShape(), key.hand ? rt::PointerShape::Arrow : rt::PointerShape::Auto);
         EXPECT_FALSE(p.screen()->handMode());
+    }
+}
+
+// Two cards that look the same must be judged the same on every slot, and two places that say the
+// same must take the same cards: otherwise a child who puts the right card in the right place may
+// hear the wrong clip because it took the card's twin, or the place's.
+TEST(JudgedDragPages, CardsOrPlacesThatLookAlikeAreJudgedAlike) {
+    fixture::PagePlayer p;
+    for (const Key& key : keys()) {
+        for (int lesson : key.lessons) {
+            SCOPED_TRACE(std::string(key.className) + " in lesson " + std::to_string(lesson));
+            ASSERT_TRUE(p.open(lesson, key.page));
+            for (int i = 1; i <= key.items; ++i) {
+                for (int j = i + 1; j <= key.items; ++j) {
+                    if (look(*p.get(a(i))) != look(*p.get(a(j)))) continue;
+                    for (int slot = 1; slot <= key.slots; ++slot)
+                        EXPECT_EQ(key.right(i, slot), key.right(j, slot))
+                            << a(i) << " and " << a(j) << " both show " << look(*p.get(a(i))) << ", on " << b(slot);
+                }
+            }
+            // The same for two places that say the same.
+            for (int i = 1; i <= key.slots; ++i) {
+                const std::string said = label(p, *p.get(b(i)));
+                for (int j = i + 1; j <= key.slots && !said.empty(); ++j) {
+                    if (label(p, *p.get(b(j))) != said) continue;
+                    for (int item = 1; item <= key.items; ++item)
+                        EXPECT_EQ(key.right(item, i), key.right(item, j))
+                            << b(i) << " and " << b(j) << " both say " << said << ", for " << a(item);
+                }
+            }
+        }
+    }
+}
+
+// Pinyin as it is read without tone marks, with the ü that j, q, x and y write as u.
+std::string plainPinyin(std::string s) {
+    static const std::pair<const char*, const char*> marks[] = {
+        {"ā", "a"}, {"á", "a"}, {"ǎ", "a"}, {"à", "a"}, {"ō", "o"}, {"ó", "o"}, {"ǒ", "o"}, {"ò", "o"},
+        {"ē", "e"}, {"é", "e"}, {"ě", "e"}, {"è", "e"}, {"ī", "i"}, {"í", "i"}, {"ǐ", "i"}, {"ì", "i"},
+        {"ū", "u"}, {"ú", "u"}, {"ǔ", "u"}, {"ù", "u"}, {"|", ""}};
+    for (const auto& [marked, plain] : marks)
+        for (auto at = s.find(marked); at != std::string::npos; at = s.find(marked)) s.replace(at, std::strlen(marked), plain);
+    if (s.size() > 1 && s[1] == 'u' && std::string("jqxy").find(s[0]) != std::string::npos) s.replace(1, 1, "ü");
+    return s;
+}
+
+// On the category pages a card shows its category's sound, and a place reads as a syllable that
+// holds the sound of the cards that are right there.
+TEST(JudgedDragPages, ACategoryPlaceHoldsTheSoundOfItsCards) {
+    fixture::PagePlayer p;
+    for (const char* className : {"jy2/4", "jy5/16", "jy3/19"}) {
+        const Key& key = *std::find_if(keys().begin(), keys().end(), [&](const Key& k) { return k.className == std::string(className); });
+        SCOPED_TRACE(className);
+        ASSERT_TRUE(p.open(key.lessons.front(), key.page));
+        for (int slot = 1; slot <= key.slots; ++slot) {
+            const std::string said = plainPinyin(label(p, *p.get(b(slot))));
+            for (int item = 1; item <= key.items; ++item) {
+                if (!key.right(item, slot)) continue;
+                EXPECT_NE(said.find(plainPinyin(texts(*p.get(a(item))))), std::string::npos)
+                    << b(slot) << " says " << said << ", " << a(item) << " shows " << texts(*p.get(a(item)));
+            }
+        }
+    }
+}
+
+// A hidden place still shows the child where it is: a blank, a card or an outline is drawn where
+// the slot lies, not only a word some way above it that a dropped card would miss.
+TEST(JudgedDragPages, EveryPlaceIsMarkedWhereItsSlotLies) {
+    fixture::PagePlayer p;
+    for (const Key& key : keys()) {
+        for (int lesson : key.lessons) {
+            SCOPED_TRACE(std::string(key.className) + " in lesson " + std::to_string(lesson));
+            ASSERT_TRUE(p.open(lesson, key.page));
+            for (int slot = 1; slot <= key.slots; ++slot) {
+                const rt::ElementPtr s = p.get(b(slot));
+                const rt::Point at = p.stagePoint(*s);
+                bool marked = s->visible() && s->alpha() > 0;
+                for (const rt::ElementPtr& e : p.screen()->children()) {
+                    const bool piece = e->name().size() > 1 && (e->name()[0] == 'a' || e->name()[0] == 'b') &&
+                                       std::isdigit(static_cast<unsigned char>(e->name()[1]));
+                    if (piece || !e->visible()) continue;
+                    const rt::Box box = e->bounds();
+                    // The page's background covers everything; a mark is about the size of a place.
+                    if (box.contains(at) && box.maxX - box.minX < 300) marked = true;
+                }
+                EXPECT_TRUE(marked) << b(slot);
+            }
+        }
     }
 }

@@ -1,6 +1,7 @@
 // The frame of every activity page the program binds, on every lesson that shows it.
 #include <gtest/gtest.h>
 
+#include "FrameAndDragClasses.h"
 #include "PagePlayer.h"
 #include "host/ScreenConventions.h"
 #include "pages/StaticPages.h"
@@ -78,5 +79,32 @@ TEST(PageFrame, AStaticPageAnswersOnlyItsBackButtonAndItsTabs) {
         ASSERT_TRUE(p.player.click("g" + std::to_string(page)));
         p.player.settle();
         EXPECT_EQ(p.seen("load " + p.path), 1);
+    }
+}
+
+// The start screen's corner badge and window buttons lie above every page: nothing a page places
+// (its back button, tabs, items, places, texts, clips) may sit under them, where the child could
+// neither see nor take it.
+TEST(PageFrame, NothingOfAPageLiesUnderTheStartScreensCornerButtons) {
+    fixture::PagePlayer p;
+    ASSERT_TRUE(p.started);
+    rt::Clip& start = *p.player.stage().startScreen();
+    std::vector<std::pair<std::string, rt::Box>> corners;
+    for (const char* name : {host::Host::kJiaobiao, host::Host::kNormal, host::Host::kFull, host::Host::kExit})
+        if (rt::ElementPtr e = start.child(name)) corners.emplace_back(name, e->bounds());
+    ASSERT_EQ(corners.size(), 4u);
+    const auto own = fixture::frameAndDragClasses();
+    for (const course::Lesson& lesson : course::lessons()) {
+        for (int page = 1; page <= lesson.activityPages(); ++page) {
+            ASSERT_TRUE(p.open(lesson.number, page));
+            if (!own.contains(p.screen()->className())) continue;
+            SCOPED_TRACE(p.path);
+            for (const rt::ElementPtr& e : p.screen()->children()) {
+                const rt::Box box = e->bounds();
+                if (!e->visible() || box.maxX - box.minX >= 1000) continue;  // the page's background
+                for (const auto& [name, corner] : corners)
+                    EXPECT_FALSE(box.intersects(corner)) << (e->name().empty() ? e->className() : e->name()) << " under " << name;
+            }
+        }
     }
 }

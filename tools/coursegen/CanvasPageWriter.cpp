@@ -1,6 +1,6 @@
 // Drawing pages: lined paper with the lesson's letters, syllables and blanks to write over, the
 // drawing area over it (a rounded rectangle, or a circle on lesson 21's first page), a pencil pen,
-// an undo arrow and an eraser in the top right corner, outside every area's box.
+// an undo arrow and an eraser at the right, outside every area's box.
 #include <stdexcept>
 #include <vector>
 
@@ -171,8 +171,9 @@ std::optional<ScreenBuilder> canvasPage(const course::Lesson& lesson, const cour
     }
     t.place(b.button("AreaButton", b.shape("AreaShape", area)), round ? 512 : kLeft + kWidth / 2, round ? 410 : kTop + kHeight / 2,
             boards::DrawingCanvas::kArea);
-    t.place(undoButton(b), 850, 46, boards::DrawingCanvas::kUndo);
-    t.place(eraserButton(b), 944, 46, boards::DrawingCanvas::kClearAll);
+    // Right of the area's box, below the corner that the window buttons keep.
+    t.place(undoButton(b), 968, 300, boards::DrawingCanvas::kUndo);
+    t.place(eraserButton(b), 968, 390, boards::DrawingCanvas::kClearAll);
     t.place(pen(b, row->style.penColor), 960, 600, boards::DrawingCanvas::kPen);
     placeIdleClip(b);
     placeFrame(b, lesson, row->frame);

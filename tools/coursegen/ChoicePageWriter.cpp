@@ -104,7 +104,7 @@ std::string itemClip(ScreenBuilder& b, const std::string& name, const std::strin
     return b.clip(name, t);
 }
 
-// Empty on frame 1, where it stops; from frame 2 a star with the word grows to its size and stops
+// Empty on frame 1, where it stops; from frame 2 a star with the word under it grows to its size and stops
 // on the last frame.
 std::string companionClip(ScreenBuilder& b, const std::string& name, const std::string& word) {
     constexpr int frames = 10;
@@ -112,7 +112,7 @@ std::string companionClip(ScreenBuilder& b, const std::string& name, const std::
     star(burst, 0, 0, 56, 26, {.fill = palette::sun.hex(), .stroke = palette::orange.hex(), .strokeWidth = 3});
     Timeline inner;
     inner.place(b.shape(name + "Star", burst), 0, 0);
-    const Content c = centredText(b, name + "Word", word, 0, 46, 150, {.size = 24, .bold = true, .color = palette::navy.hex()});
+    const Content c = centredText(b, name + "Word", word, 0, 74, 150, {.size = 24, .bold = true, .color = palette::navy.hex()});
     inner.place(c.symbol, c.place);
     const std::string grown = b.clip(name + "Look", inner);
     Timeline t(frames);
@@ -137,7 +137,8 @@ std::optional<ScreenBuilder> choicePage(const course::Lesson& lesson, const cour
     const int texts = static_cast<int>(c.texts.size());
     const bool sentence = row->className == "jy1/28";
     const int inRow = sentence ? texts - 1 : texts;
-    const double textDx = inRow > 8 ? 84 : 120;
+    // Narrow enough that the row ends before the idle sign in the top right.
+    const double textDx = inRow > 8 ? 84 : inRow > 6 ? 100 : 120;
     for (int k = 0; k < inRow; ++k)
         pageText(b, c.texts[static_cast<std::size_t>(k)], 512 + (k - (inRow - 1) / 2.0) * textDx, 150, textDx - 6, 28,
                  palette::navy);

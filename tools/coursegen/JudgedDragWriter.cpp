@@ -25,6 +25,96 @@ struct Contents {
 
 bool isWholeSyllableLesson(const LessonContent& c) { return c.units.front() == "zhi" || c.units.front() == "yi"; }
 
+// A syllable without its tone mark: "mā" gives "ma".
+std::string toneless(const std::string& syllable) {
+    static const std::pair<const char*, const char*> marks[] = {
+        {"ā", "a"}, {"á", "a"}, {"ǎ", "a"}, {"à", "a"}, {"ō", "o"}, {"ó", "o"}, {"ǒ", "o"}, {"ò", "o"},
+        {"ē", "e"}, {"é", "e"}, {"ě", "e"}, {"è", "e"}, {"ī", "i"}, {"í", "i"}, {"ǐ", "i"}, {"ì", "i"},
+        {"ū", "u"}, {"ú", "u"}, {"ǔ", "u"}, {"ù", "u"}, {"ǖ", "ü"}, {"ǘ", "ü"}, {"ǚ", "ü"}, {"ǜ", "ü"}};
+    std::string out = syllable;
+    for (const auto& [marked, plain] : marks)
+        for (std::size_t at = out.find(marked); at != std::string::npos; at = out.find(marked))
+            out.replace(at, std::string_view(marked).size(), plain);
+    return out;
+}
+
+// The other lessons whose syllables split into an initial and a final, the nearest first: the
+// earlier ones the child has met, then the later ones.
+std::vector<int> otherLessons(int lesson) {
+    std::vector<int> out;
+    auto take = [&out](int l) {
+        if (l != 25 && !isWholeSyllableLesson(lessonContent(l))) out.push_back(l);
+    };
+    for (int l = lesson - 1; l >= 1; --l) take(l);
+    for (int l = lesson + 1; l <= 30; ++l) take(l);
+    return out;
+}
+
+// The card and the place of each pair of a page on which card k belongs on place k. No two cards
+// and no two places of a page say the same, so a card can only ever be right where it reads as its
+// own syllable: a syllable split into the lesson's part (the card) and the rest (the place), each
+// whole syllable onto its word, each toned syllable onto its plain letters and its tone. Where the
+// lesson's own syllables run out of new parts, syllables of the other lessons fill the page.
+std::vector<std::pair<std::string, std::string>> sameNumberPairs(const LessonContent& c, int lesson, int count) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto add = [&](const std::string& item, const std::string& label) {
+        if (static_cast<int>(out.size()) >= count || item.empty() || label.empty()) return;
+        for (const auto& [i, l] : out)
+            if (i == item || l == label) return;
+        out.emplace_back(item, label);
+    };
+    if (isWholeSyllableLesson(c)) {
+        for (const Word& w : c.words) add(w.pinyin, w.characters);
+        return out;
+    }
+    if (lesson == 25) {
+        for (std::size_t k = 0; k < c.syllables.size(); ++k)
+            add(c.syllables[k], toneless(c.syllables[k]) + " " + nth(c.units, k));
+        return out;
+    }
+    // The lesson teaches initials when its first unit begins a syllable of it as its initial.
+    const bool initials = std::any_of(c.syllables.begin(), c.syllables.end(),
+                                      [&](const std::string& s) { return splitSyllable(s).first == c.units.front(); });
+    auto addSyllable = [&](const std::string& s) {
+        const auto [initial, final] = splitSyllable(s);
+        initials ? add(initial, final) : add(final, initial);
+    };
+    for (const std::string& s : c.syllables) addSyllable(s);
+    for (int other : otherLessons(lesson))
+        for (const std::string& s : lessonContent(other).syllables) addSyllable(s);
+    return out;
+}
+
+// The final of a syllable without its tone, with the ü that j, q, x and y write as u: "yún" gives
+// "ün", "chūn" gives "un".
+std::string plainFinal(const std::string& syllable) {
+    const auto [initial, final] = splitSyllable(syllable);
+    std::string plain = toneless(final);
+    if (!plain.empty() && plain[0] == 'u' && (initial == "j" || initial == "q" || initial == "x" || initial == "y"))
+        plain.replace(0, 1, "ü");
+    return plain;
+}
+
+// A syllable built on `unit` (its initial or its whole final) that `taken` does not hold yet: from
+// the lesson's own syllables, then from the nearest lessons'.
+std::string syllableWith(const std::string& unit, int lesson, const std::vector<std::string>& taken) {
+    std::vector<int> lessons{lesson};
+    for (int other : otherLessons(lesson)) lessons.push_back(other);
+    for (int l : lessons)
+        for (const std::string& s : lessonContent(l).syllables)
+            if ((splitSyllable(s).first == unit || plainFinal(s) == unit) &&
+                std::find(taken.begin(), taken.end(), s) == taken.end())
+                return s;
+    return unit;
+}
+
+// The lesson's words, then those of the nearest lessons.
+std::vector<const std::vector<Word>*> nearestWords(int lesson) {
+    std::vector<const std::vector<Word>*> out{&lessonContent(lesson).words};
+    for (int other : otherLessons(lesson)) out.push_back(&lessonContent(other).words);
+    return out;
+}
+
 // What the cards and places of a page say, by its rule and its lesson.
 Contents contents(const pages::JudgedDragRow& row, const course::Lesson& lesson) {
     const LessonContent& c = lessonContent(lesson.number);
@@ -37,41 +127,33 @@ Contents contents(const pages::JudgedDragRow& row, const course::Lesson& lesson)
     }
     if (rule == AcceptRule::SameCategory) {
         for (int cat : row.itemCategories) out.items.push_back(nth(c.units, static_cast<std::size_t>(cat - 1)));
-        for (int k = 0; k < row.slots; ++k) out.labels.push_back(nth(c.syllables, static_cast<std::size_t>(k)));
+        for (int cat : row.slotCategories)
+            out.labels.push_back(syllableWith(nth(c.units, static_cast<std::size_t>(cat - 1)), lesson.number, out.labels));
         if (row.className == "jy3/19") out.extras = {"ch", "ūn", "chūn"};
         return out;
     }
     if (rule == AcceptRule::SameNumber) {
-        // Syllables with an initial, so that each splits into the card and the label.
-        std::vector<std::string> syllables;
-        for (const auto& s : c.syllables)
-            if (!splitSyllable(s).first.empty() || lesson.number == 25) syllables.push_back(s);
-        for (int k = 0; k < std::max(row.items, row.slots); ++k) {
-            const std::string& s = nth(syllables, static_cast<std::size_t>(k));
-            const auto [initial, final] = splitSyllable(s);
-            std::string item, label;
-            if (lesson.number == 25) {  // each syllable onto the tone mark it carries
-                item = s;
-                label = nth(c.units, static_cast<std::size_t>(k));
-            } else if (isWholeSyllableLesson(c)) {  // each whole syllable onto the word it names
-                item = s;
-                label = nth(c.words, static_cast<std::size_t>(k)).characters;
-            } else if (std::find(c.units.begin(), c.units.end(), initial) != c.units.end()) {
-                item = initial;
-                label = final;
-            } else {
-                item = final;
-                label = initial;
-            }
-            if (k < row.items) out.items.push_back(item);
-            if (k < row.slots) out.labels.push_back(label);
+        const int count = std::max(row.items, row.slots);
+        for (const auto& [item, label] : sameNumberPairs(c, lesson.number, count)) {
+            if (static_cast<int>(out.items.size()) < row.items) out.items.push_back(item);
+            if (static_cast<int>(out.labels.size()) < row.slots) out.labels.push_back(label);
         }
         if (row.className == "jy3/4") out.extras = {"✓"};
         return out;
     }
     // Rules by slot or by item number: syllables on the cards, words at the places.
     for (int k = 0; k < row.items; ++k) out.items.push_back(nth(c.syllables, static_cast<std::size_t>(k)));
-    for (int k = 0; k < row.slots; ++k) out.labels.push_back(nth(c.words, static_cast<std::size_t>(k)).pinyin);
+    // No two places say the same word, so the places a card is right on read unlike the others.
+    // Lesson 16's page 3 names its places by words of two syllables; the others by words of one
+    // syllable first, so that each keeps to one line on its place's card.
+    const bool pairsFirst = row.className == "jy3/16";
+    for (const bool twoSyllables : {pairsFirst, !pairsFirst})
+        for (const std::vector<Word>* words : nearestWords(lesson.number))
+            for (const Word& w : *words)
+                if (static_cast<int>(out.labels.size()) < row.slots &&
+                    (w.pinyin.find(' ') != std::string::npos) == twoSyllables &&
+                    std::find(out.labels.begin(), out.labels.end(), w.pinyin) == out.labels.end())
+                    out.labels.push_back(w.pinyin);
     return out;
 }
 
@@ -125,8 +207,17 @@ std::optional<ScreenBuilder> judgedDragPage(const course::Lesson& lesson, const 
     for (int k = 1; k <= row->slots; ++k) {
         const auto [x, y] = slotPlaces[static_cast<std::size_t>(k - 1)];
         const std::string& label = c.labels[static_cast<std::size_t>(k - 1)];
+        if (labels && !blanks && !shownSlots) {
+            // No blank marks the hidden place: an outline under its label shows where the card goes.
+            Shape outline;
+            outline.rect(-kSlotW / 2, -kSlotH / 2, kSlotW, kSlotH, {.fill = "#ffffff", .fillAlpha = 0.6,
+                         .stroke = palette::navy.lighter(0.5).hex(), .strokeWidth = 3}, 14);
+            t.place(b.shape("PlaceOutline" + std::to_string(k), outline), x, y);
+        }
         if (labels) {
-            pageText(b, label, x, y - 62, kSlotDx - 8, 26, palette::navy);
+            // A word of two syllables keeps to one line above its place.
+            const bool longWord = std::count_if(label.begin(), label.end(), [](char ch) { return (ch & 0xC0) != 0x80; }) > 7;
+            pageText(b, label, x, y - 62, kSlotDx - 8, longWord ? 20 : 26, palette::navy);
         } else if (!shownSlots) {
             t.place(cardClip(b, "Picture" + std::to_string(k), label, kSlotW, kSlotH, palette::white, 24, palette::navy), x, y);
         }

@@ -37,9 +37,10 @@ std::string sayingClip(ScreenBuilder& b, const std::string& name, const std::str
                        double w, double h, Colour c) {
     constexpr int frames = 30;
     Timeline t(frames);
+    // At rest an empty place where the syllable will show: no speaker, for the clip takes no click
+    // and its button above is what the child presses.
     Shape rest;
-    rest.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .fillAlpha = 0.5, .stroke = c.hex(), .strokeWidth = 2}, 18);
-    rest.add(art::glyph(art::Glyph::Speaker, 34, c.lighter(0.3)));
+    rest.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .fillAlpha = 0.5, .stroke = c.hex(), .strokeWidth = 2, .strokeAlpha = 0.5}, 18);
     t.place(b.shape(name + "Rest", rest), Place{.to = 1});
     t.place(art::cardShape(b, name + "Card", w, h, c), art::popIn(0, 0, 2, frames));
     Timeline words;
@@ -78,7 +79,7 @@ ScreenBuilder intro(const course::Lesson& lesson, const course::ScreenEntry& ent
         for (const Content& c : art::cardContent(b, "IntroText" + id, syllables[static_cast<std::size_t>(i)], 100, 70, colour.darker(0.3)))
             card.place(c.symbol, c.place);
         t.place(b.clip("IntroSyllable" + id, card),
-                art::popIn(512 + (i % perRow - (perRow - 1) / 2.0) * 114, 140 + (i / perRow) * 82, at, wait));
+                art::popIn(art::centredInRow(i, n, perRow, 114), 140 + (i / perRow) * 82, at, wait));
     }
 
     // The start button's animation: every syllable big in the middle, one after another, spoken.
@@ -244,10 +245,11 @@ ScreenBuilder clipSwitch(const course::Lesson& lesson, const course::ScreenEntry
     const Colour colour = art::lessonColour(lesson.number);
     t.place(art::background(b, "SwitchBackground", colour), 0, 0);
     art::titleBanner(b, t, lesson, colour);
-    // qw1 rests on frame 1 and shows its whole row by the frame a2 parks it at.
+    // Both halves show nothing on frame 1. qw1 rests there and shows its whole row by the frame a2
+    // parks it at; qw2, played from frame 1, has no stop there.
     const int firstFrames = std::max(row.firstClipParkFrame + 2, 2 + 13 * kFramesPerLetter);
     t.place(letterRow(b, "FirstHalf", 'a', 'm', 2, firstFrames, true, palette::blue), Place{.name = "qw1", .pose = {.x = 512, .y = 280}});
-    t.place(letterRow(b, "SecondHalf", 'n', 'z', 1, 1 + 13 * kFramesPerLetter, false, palette::orange),
+    t.place(letterRow(b, "SecondHalf", 'n', 'z', 2, 2 + 13 * kFramesPerLetter, false, palette::orange),
             Place{.name = "qw2", .pose = {.x = 512, .y = 440}});
     t.place(syllableButton(b, "FirstHalfButton", "a – m", 200, 80, palette::blue), Place{.name = "a1", .pose = {.x = 380, .y = 620}});
     t.place(syllableButton(b, "SecondHalfButton", "n – z", 200, 80, palette::orange), Place{.name = "a2", .pose = {.x = 644, .y = 620}});

@@ -84,10 +84,17 @@ std::string spoken(std::string_view text) {
     return std::string(text);
 }
 
+// The words of a card, as large as they fit on it. The fit leaves room for wide letters (the m
+// of "mā ma" is far wider than an average letter), so a word never breaks onto a line below.
+std::vector<Content> cardWords(ScreenBuilder& b, const std::string& name, std::string_view text, double w, double h, Colour ink) {
+    const FittedText fitted = fitText(text, (w - 16) * 0.88, h - 12, 64, true, 2);
+    return {centredText(b, name, fitted.text, 0, 0, w - 8, {.size = fitted.size, .bold = true, .color = ink.hex()})};
+}
+
 std::string card(ScreenBuilder& b, const std::string& name, std::string_view text, double w, double h, Colour colour) {
     Timeline t;
     t.place(art::cardShape(b, name + "Card", w, h, colour), 0, 0);
-    for (const Content& c : art::cardContent(b, name + "Text", std::string(text), w, h, colour.darker(0.3))) t.place(c.symbol, c.place);
+    for (const Content& c : cardWords(b, name + "Text", text, w, h, colour.darker(0.3))) t.place(c.symbol, c.place);
     return b.clip(name, t);
 }
 
@@ -122,7 +129,7 @@ void placeLearningScene(ScreenBuilder& b, Timeline& t, const course::Lesson& les
         const std::string_view text = content.segments[static_cast<std::size_t>(k - 1)];
         const double x = 512 + (k - 2.5) * 230;
         t.place(pushButton(b, "SegmentCard" + kn, {.width = 200, .height = 80, .radius = 20, .colour = colour},
-                           art::cardContent(b, "SegmentLabel" + kn, std::string(text), 200, 80, palette::white)),
+                           cardWords(b, "SegmentLabel" + kn, text, 200, 80, palette::white)),
                 span(x, 390, "a" + n));
         t.place(art::controlButton(b, "SegmentPlay" + kn, art::Glyph::Speaker, colour.darker(0.2), 56), span(x, 475, "b" + n));
         const int from = at(k == 1 ? narrated::kLayoutBMenuFrame + 1 : scene.segmentEnds[static_cast<std::size_t>(k - 2)] + 1);
@@ -252,7 +259,9 @@ void placePairing(ScreenBuilder& b, Timeline& t, const LessonContent& content, P
         Timeline picture;
         picture.place(art::cardShape(b, "PictureFrame" + n, 150, 110, colour), 0, 0);
         Place drawing;
-        drawing.pose = {.scaleX = 0.8, .scaleY = 0.8};
+        // The pictures reach from y -80 (the school's flag) to 60 (the flower's stem): a little
+        // lower and smaller, they stand inside the frame.
+        drawing.pose = {.y = 8, .scaleX = 0.65, .scaleY = 0.65};
         picture.place(b.shape("Picture" + n, wordPicture(k)), drawing);
         Place p = here;
         p.name = "nc" + n;

@@ -1,5 +1,6 @@
 #include "NarratedArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -111,6 +112,11 @@ std::string cardShape(ScreenBuilder& b, const std::string& name, double w, doubl
 
 Shape ring(double radius, Colour c) {
     return Shape().circle(0, 0, radius, {.stroke = c.hex(), .strokeWidth = 8, .strokeAlpha = 0.9});
+}
+
+double centredInRow(int i, int n, int perRow, double pitch) {
+    const int inRow = std::min(perRow, n - i / perRow * perRow);
+    return kWidth / 2 + (i % perRow - (inRow - 1) / 2.0) * pitch;
 }
 
 Place popIn(double x, double y, int from, int to) {

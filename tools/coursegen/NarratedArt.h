@@ -31,6 +31,10 @@ std::string cardShape(ScreenBuilder& b, const std::string& name, double w, doubl
 // A ring that marks an answer, drawn around 0,0.
 Shape ring(double radius, Colour c);
 
+// The x of item i of n laid out in rows of `perRow` at `pitch` apart, each row centred on the stage,
+// the last one too.
+double centredInRow(int i, int n, int perRow, double pitch);
+
 // A timeline where a card pops up at `from` and stays: small, then full size six frames later.
 Place popIn(double x, double y, int from, int to);
 

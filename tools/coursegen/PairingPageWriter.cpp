@@ -63,13 +63,15 @@ std::optional<ScreenBuilder> pairingPage(const course::Lesson& lesson, const cou
         const Shape pictures[] = {spiderPicture(), eatingPicture(), lionPicture()};
         const char* captions[] = {"蜘蛛 zhī zhū", "吃 chī", "狮子 shī zi"};
         const char* initials[] = {"zh", "ch", "sh"};
+        // The picture cards are taller than a row of the other pages: rows farther apart.
+        const auto rowY = [](int r) { return 400 + (r - 2) * 150.0; };
         for (int k = 1; k <= n; ++k) {
             const std::string id = std::to_string(k);
             const auto at = static_cast<std::size_t>(k - 1);
             t.place(joinItem(b, "Left" + id, initials[at], kCardW, kCardH + 20, palette::sun, 40, DotSide::Right), kLeftDotX,
-                    pairRowY(n, k), "mc" + id);
+                    rowY(k), "mc" + id);
             t.place(joinPicture(b, "Right" + id, pictures[at], captions[at], kCardW, 130, DotSide::Left), kRightDotX,
-                    pairRowY(n, rightRow(n, k)), "nc" + id);
+                    rowY(rightRow(n, k)), "nc" + id);
         }
     } else {
         const std::vector<Pair> pairs = pairsOf(lesson, n);

@@ -54,7 +54,8 @@ ScreenBuilder narratedAnimation(const course::Lesson& lesson, const course::Scre
     const Colour colour = art::lessonColour(lesson.number);
     t.place(art::background(b, "PinBackground", colour), 0, 0);
     art::titleBanner(b, t, lesson, colour);
-    t.place(twinkle(b), Place{.name = "zmbg_mc", .pose = {.x = 930, .y = 130}});
+    // Down by the controls, clear of the cards.
+    t.place(twinkle(b), Place{.name = "zmbg_mc", .pose = {.x = 860, .y = 700}});
 
     // The pieces come one after another between the first second and the last second before the
     // stop frame, in up to four rows of cards.
@@ -70,8 +71,8 @@ ScreenBuilder narratedAnimation(const course::Lesson& lesson, const course::Scre
         card.place(art::cardShape(b, "PieceCard" + id, cardW, cardH, colour), 0, 0);
         for (const Content& c : art::cardContent(b, "PieceText" + id, pieces[static_cast<std::size_t>(i)], cardW, cardH, colour.darker(0.3)))
             card.place(c.symbol, c.place);
-        const int col = i % perRow, line = i / perRow;
-        const double x = 512 + (col - (perRow - 1) / 2.0) * (cardW + 20);
+        const int line = i / perRow;
+        const double x = art::centredInRow(i, n, perRow, cardW + 20);
         const double y = 180 + line * (cardH + 22);
         t.place(b.clip("Piece" + id, card), art::popIn(x, y, at, frames));
         t.sound(at, b.sound("Say" + id, speechFile(pieces[static_cast<std::size_t>(i)])));

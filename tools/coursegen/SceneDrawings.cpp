@@ -85,7 +85,7 @@ Shape drawn(std::string_view what, double h) {
     if (what == "dog") return face(h, Colour{0xc68642}, true);
     if (what == "tree") return tree(h, palette::green);
     if (what == "house") return house(h, 1.4);
-    if (what == "building") return house(h, 1.8);
+    if (what == "building") return house(h * 0.8, 1.8);  // tall: smaller, so the roof stays in its frame
     if (what == "moon") {
         s.circle(0, 0, h * 0.7, fill(palette::sun, palette::gold));
         return s.circle(h * 0.35, -h * 0.2, h * 0.6, {.fill = "#ffffff"});
@@ -101,12 +101,29 @@ Shape drawn(std::string_view what, double h) {
                    line(palette::green, h * 0.1));
         return s;
     }
-    if (what == "bird" || what == "plane") {
-        const Colour c = what == "bird" ? palette::teal : palette::blue;
-        s.path("M " + n(-h * 0.9) + " " + n(-h * 0.5) + " Q " + n(-h * 0.4) + " " + n(-h * 0.7) + " 0 0 Q " + n(h * 0.4) + " " +
-                   n(-h * 0.7) + " " + n(h * 0.9) + " " + n(-h * 0.5),
-               line(c.darker(0.2), h * 0.12));
-        return s.ellipse(-h * 0.35, -h * 0.1, h * 0.7, h * 0.35, fill(c));
+    if (what == "plane") {
+        const double k = h * 1.25;  // a slim shape: drawn larger to fill the card as the others do
+        // Seen from the side, nose to the right: a long body with windows, a swept wing, a tail fin.
+        s.polygon({{-k * 0.8, -k * 0.05}, {-k * 0.95, -k * 0.7}, {-k * 0.7, -k * 0.7}, {-k * 0.35, -k * 0.05}}, fill(palette::red));
+        s.path("M " + n(-k * 0.9) + " " + n(-k * 0.15) + " L " + n(k * 0.55) + " " + n(-k * 0.15) + " Q " + n(k * 0.95) + " " +
+                   n(-k * 0.12) + " " + n(k * 0.95) + " " + n(k * 0.05) + " Q " + n(k * 0.95) + " " + n(k * 0.22) + " " + n(k * 0.55) +
+                   " " + n(k * 0.22) + " L " + n(-k * 0.9) + " " + n(k * 0.22) + " Z",
+               fill(palette::white, palette::navy));
+        for (int i = 0; i < 5; ++i) s.circle(-k * 0.45 + i * k * 0.22, -k * 0.02, k * 0.06, fill(palette::sky, palette::navy));
+        return s.polygon({{-k * 0.05, k * 0.1}, {k * 0.25, k * 0.1}, {-k * 0.25, k * 0.75}, {-k * 0.5, k * 0.75}}, fill(palette::blue));
+    }
+    if (what == "bird") {
+        // Seen from the side, facing right: a round body with a raised wing, a head with an eye
+        // and a beak, a tail behind.
+        const Colour c = palette::teal;
+        s.polygon({{-h * 0.55, 0}, {-h * 0.95, -h * 0.3}, {-h * 0.9, h * 0.25}}, fill(c.darker(0.2)));
+        s.ellipse(-h * 0.65, -h * 0.35, h * 1.2, h * 0.8, fill(c));
+        s.circle(h * 0.5, -h * 0.35, h * 0.3, fill(c));
+        s.polygon({{h * 0.75, -h * 0.45}, {h * 0.98, -h * 0.32}, {h * 0.75, -h * 0.22}}, fill(palette::gold));
+        s.circle(h * 0.55, -h * 0.42, h * 0.07, {.fill = palette::ink.hex()});
+        return s.path("M " + n(-h * 0.35) + " " + n(-h * 0.05) + " Q " + n(-h * 0.2) + " " + n(-h * 0.85) + " " + n(h * 0.3) + " " +
+                          n(-h * 0.75) + " Q " + n(h * 0.1) + " " + n(-h * 0.2) + " " + n(-h * 0.35) + " " + n(-h * 0.05) + " Z",
+                      fill(c.lighter(0.3), c.darker(0.35)));
     }
     if (what == "peach") {
         s.circle(0, h * 0.1, h * 0.65, fill(palette::pink));

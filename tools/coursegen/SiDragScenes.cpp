@@ -41,7 +41,7 @@ const DragContent kContent[] = {
 };
 
 constexpr double kSlotSize = 150, kSlotStep = 170, kSlotY = 300;  // 20 px between neighbours
-constexpr double kCardW = 120, kCardH = 70, kHomeY = 560;         // far below the pictures
+constexpr double kCardW = 140, kCardH = 70, kHomeY = 560;         // far below the pictures
 // Where each card's home stands, per scene: away from the middle, where the feedback clips play.
 constexpr std::array<std::array<double, 4>, 3> kHomeX{{{150, 330, 700, 880}, {880, 150, 330, 700}, {330, 880, 150, 700}}};
 

@@ -177,7 +177,7 @@ ScreenBuilder animationOnly(const course::Lesson& lesson, const course::ScreenEn
         Timeline card;
         card.place(art::cardShape(b, "LetterCard" + letter, 60, 72, colour), 0, 0);
         for (const Content& c : art::cardContent(b, "LetterText" + letter, letter, 60, 72, colour.darker(0.3))) card.place(c.symbol, c.place);
-        t.place(b.clip("Letter" + letter, card), art::popIn(152 + (i % 9) * 90, 200 + (i / 9) * 110, at, frames));
+        t.place(b.clip("Letter" + letter, card), art::popIn(art::centredInRow(i, 26, 9, 90), 200 + (i / 9) * 110, at, frames));
         t.sound(at, b.sound("SayLetter" + letter, speechFile(letter)));
     }
     // A ball that bounces along under the letters for ever.
@@ -226,10 +226,13 @@ void choiceQuizScene(const QuizSceneSpot& spot) {
     Timeline& t = spot.t;
     const std::string id = std::to_string(spot.index + 2);
     const QuizContent q = quizContent(spot.lesson, *choice, spot.index);
-    // The question: a speaker and the syllable to find, said as the scene shows.
+    // The question, said as the scene shows: a speech bubble with a question mark. It shows no
+    // speaker, which would look like a button to hear it again; only lesson 6's sound button does that.
     Shape bubble;
+    bubble.polygon({{-180, 40}, {-200, 92}, {-110, 40}}, {.fill = "#ffffff", .stroke = spot.colour.hex(), .strokeWidth = 4});
     bubble.rect(-220, -50, 440, 100, {.fill = "#ffffff", .stroke = spot.colour.hex(), .strokeWidth = 4}, 30);
-    bubble.add(art::glyph(art::Glyph::Speaker, 50, spot.colour));
+    bubble.polygon({{-177, 36}, {-195, 82}, {-114, 36}}, {.fill = "#ffffff"});
+    bubble.add(art::glyph(art::Glyph::Question, 56, palette::ink));
     t.place(b.shape("QuestionBubble" + id, bubble), spot.at(512, 170));
     t.sound(spot.from, b.sound("Question" + id, speechFile(q.asked)));
 

@@ -109,7 +109,7 @@ std::string card(ScreenBuilder& b, const std::string& name, const std::string& t
     face.rect(-w / 2 + 3, -h / 2 + 4, w, h, {.fill = "#000000", .fillAlpha = 0.12}, 16);
     face.rect(-w / 2, -h / 2, w, h, {.fill = "#ffffff", .stroke = colour.hex(), .strokeWidth = 4}, 16);
     t.place(b.shape(name + "Face", face), 0, 0);
-    const Content c = centredText(b, name + "Text", text, 0, 0, w - 8, {.size = 36, .bold = true, .color = colour.darker(0.2).hex()});
+    const Content c = centredText(b, name + "Text", text, 0, 0, w - 8, {.size = 32, .bold = true, .color = colour.darker(0.2).hex()});
     t.place(c.symbol, c.place);
     if (frames >= 2) {
         Shape ring;
@@ -120,9 +120,10 @@ std::string card(ScreenBuilder& b, const std::string& name, const std::string& t
     return b.clip(name, t);
 }
 
-std::string textButton(ScreenBuilder& b, const std::string& name, const std::string& text, Colour colour) {
-    const Content c = centredText(b, name + "Label", text, 0, 0, 100, {.size = 34, .bold = true, .color = "#ffffff"});
-    return pushButton(b, name, {.width = 110, .height = 76, .radius = 18, .colour = colour}, {c});
+std::string textButton(ScreenBuilder& b, const std::string& name, const std::string& text, Colour colour,
+                       double width = 110) {
+    const Content c = centredText(b, name + "Label", text, 0, 0, width - 10, {.size = 34, .bold = true, .color = "#ffffff"});
+    return pushButton(b, name, {.width = width, .height = 76, .radius = 18, .colour = colour}, {c});
 }
 
 // The lesson's letters, hollow on their grid along the foot of the drawing area, to write over.
@@ -144,11 +145,11 @@ ChoiceContent choiceContent(int lesson) {
     static const std::map<int, ChoiceContent> all = {
         {1, {"哪些是 a o e？  Which are a, o, e?", {"ā", "ī", "ó", "ě", "à", "ū"}}},
         {2, {"哪些是 i u ü？  Which are i, u, ü?", {"ī", "ā", "ú", "ǚ", "ù", "ō", "ǐ"}}},
-        {3, {"点一点，看 b p m f 怎么写  Tap to see how they are written", {"b", "p", "m", "f"}}},
+        {3, {"点一点，看 b p m f 怎么写  Tap to see them written", {"b", "p", "m", "f"}}},
         {5, {"哪些以 d t n l 开头？  Which start with d, t, n, l?", {"dà", "tǔ", "bā", "nǚ", "lù", "mō"}}},
         {6, {"哪些以 g k h 开头？  Which start with g, k, h?", {"gē", "dà", "kě", "hé", "gǔ", "pó", "kū"}}},
-        {9, {"哪些是平舌音 z c s？  Which are z, c, s (not zh, ch, sh)?", {"z", "zh", "c", "ch", "s", "sh"}}},
-        {10, {"点一点，看 zh ch sh r 怎么写  Tap to see how they are written", {"zh", "ch", "sh", "r"}}},
+        {9, {"哪些是平舌音 z c s？  Which are z, c, s?", {"z", "zh", "c", "ch", "s", "sh"}}},
+        {10, {"点一点，看 zh ch sh r 怎么写  Tap to see them written", {"zh", "ch", "sh", "r"}}},
         {20, {"看一看 eng 怎么写  See how eng is written", {"ang", "eng"}}},
         {21, {"哪些有 ing 或 ong？  Which have ing or ong?", {"xīng", "hóng", "tīng", "dōng", "fāng", "fēng"}}},
     };
@@ -208,7 +209,8 @@ ScreenBuilder choicePage(const course::Lesson& lesson, const course::ScreenEntry
             t.place(strokeOrderClip(b, "Reveal" + std::to_string(clip), text, 70, true),
                     Place{.name = "y" + std::to_string(clip), .pose = {.x = x, .y = 330}, .to = frames});
             const std::string button = count > 0 ? row.items.prefix + std::to_string(k) : row.options.singles.front().button;
-            t.place(textButton(b, "RevealButton" + std::to_string(k), count > 0 ? text : "看一看", colour),
+            t.place(textButton(b, "RevealButton" + std::to_string(k), count > 0 ? text : "看一看", colour,
+                               count > 0 ? 110 : 150),
                     Place{.name = button, .pose = {.x = x, .y = 520}, .to = frames});
         }
         if (stopsAtFrame1) feedbackClips(b, 860, 560);  // placed, never played
@@ -224,7 +226,7 @@ ScreenBuilder colouringPage(const course::Lesson& lesson, const course::ScreenEn
         {13, {"韵母涂黄色，声母涂蓝色  Finals yellow, initials blue", {"ai", "ei", "ui", "i", "b", "f"}}},
         {14, {"韵母涂黄色，声母涂蓝色  Finals yellow, initials blue", {"ao", "ou", "iu", "h", "d", "l"}}},
         {15, {"韵母涂黄色，声母涂蓝色  Finals yellow, initials blue", {"ie", "üe", "er", "j", "q", "x"}}},
-        {23, {"整体认读音节涂黄色，其他涂蓝色  Whole syllables yellow, the others blue", {"yā", "yī", "wā", "wǔ", "yáng", "yuè"}}},
+        {23, {"整体认读音节涂黄色，其他涂蓝色\nWhole syllables yellow, the others blue", {"yā", "yī", "wā", "wǔ", "yáng", "yuè"}}},
     };
     const auto& [q, texts] = all.at(lesson.number);
     const Colour colours[] = {{0xffb703}, {0x3a86ff}};

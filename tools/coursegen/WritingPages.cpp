@@ -82,7 +82,7 @@ ScreenBuilder draggingPage(const course::Lesson& lesson, const course::ScreenEnt
                            const writing::DraggingPageRow& row) {
     ScreenBuilder b(std::string(entry.className));
     background(b, lesson, pageTitle(lesson, entry), 1);
-    question(b, "DragQuestion", "把整体认读音节放进框里  Put the whole syllables in the boxes.", 140);
+    question(b, "DragQuestion", "把整体认读音节放进框里\nPut the whole syllables in the boxes", 140);
     Timeline& t = b.timeline();
     // Items 1 to 5 are right; the wrong ones are spelt like them but are no whole syllables.
     static const char* texts[] = {"zhi", "chi", "shi", "ri", "zi", "zhā", "cē", "sū"};
@@ -102,8 +102,8 @@ ScreenBuilder draggingPage(const course::Lesson& lesson, const course::ScreenEnt
     for (int k = 1; k <= row.slots; ++k) t.place(slotClip, 512 + (k - 3) * 170.0, 500, "d" + std::to_string(k));
     for (int place = 0; place < row.items; ++place) {
         const int k = order[place];
-        const std::string symbol = syllableCard(b, "Card" + std::to_string(k), texts[k - 1], lessonColour(lesson));
-        t.place(symbol, 512 + (place - 3.5) * 140.0, 270, "c" + std::to_string(k));
+        const std::string symbol = syllableCard(b, "Card" + std::to_string(k), texts[k - 1], lessonColour(lesson), 112);
+        t.place(symbol, 512 + (place - 3.5) * 120.0, 270, "c" + std::to_string(k));
     }
     feedbackClips(b, 900, 640);
     navigation(b, row.buttons, 3, 1);
