@@ -88,7 +88,7 @@ void BM_CanvasDrawingFrame(benchmark::State& state) {
         c.f.stage.tick();
         c.renderer.renderIfChanged(c.f.stage);
     }
-    state.counters["kept_bytes"] = static_cast<double>(c.renderer.lines().keptBytes());
+    state.counters["kept_bytes"] = static_cast<double>(c.renderer.keptLineBytes());
 }
 BENCHMARK(BM_CanvasDrawingFrame)->Apply(strokeCounts);
 

@@ -81,7 +81,7 @@ void BM_CanvasPageDrawingFrame(benchmark::State& state) {
         c.player.stage().tick();
         c.renderer.renderIfChanged(c.player.stage());
     }
-    state.counters["kept_bytes"] = static_cast<double>(c.renderer.lines().keptBytes());
+    state.counters["kept_bytes"] = static_cast<double>(c.renderer.keptLineBytes());
 }
 BENCHMARK(BM_CanvasPageDrawingFrame)->Apply(strokeCounts);
 
@@ -94,7 +94,7 @@ void BM_CanvasPagePenOnlyFrame(benchmark::State& state) {
         c.player.stage().tick();
         c.renderer.renderIfChanged(c.player.stage());
     }
-    state.counters["kept_bytes"] = static_cast<double>(c.renderer.lines().keptBytes());
+    state.counters["kept_bytes"] = static_cast<double>(c.renderer.keptLineBytes());
 }
 BENCHMARK(BM_CanvasPagePenOnlyFrame)->Apply(strokeCounts);
 

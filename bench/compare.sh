@@ -5,6 +5,8 @@
 # benchmarks of both interleaved for ROUNDS rounds (default 5), and prints for every benchmark the
 # median time of each and the ratio new/old. A shared machine is noisy: the ratio of one run is
 # what counts, not the times against another day's.
+# COPY_BENCH="bench/A.cpp bench/CMakeLists.txt" copies those files of the working tree into the
+# base before building it, to measure a benchmark that the base does not have yet.
 set -euo pipefail
 if [[ $# -lt 1 ]]; then
   echo "usage: bench/compare.sh BASE [ROUNDS] [FILTER]" >&2
@@ -15,7 +17,7 @@ rounds=${2:-5}
 filter=${3:-.}
 top=$(git rev-parse --show-toplevel)
 work=$top/build-compare
-jobs=$(nproc)
+jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))  # the machine is shared
 mkdir -p "$work"
 
 commit=$(git -C "$top" rev-parse --verify "$base^{commit}")
@@ -24,6 +26,8 @@ if [[ ! -d $work/base-src ]] || [[ $(git -C "$work/base-src" rev-parse HEAD 2>/d
   git -C "$top" worktree add --detach "$work/base-src" "$commit" >/dev/null
   rm -rf "$work/base"
 fi
+git -C "$work/base-src" checkout -q -- . 2>/dev/null || true
+for f in ${COPY_BENCH:-}; do cp "$top/$f" "$work/base-src/$f"; done
 
 build() {  # source folder, build folder
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAYROOM_BENCH=ON >/dev/null

@@ -71,8 +71,11 @@ void FrameLoop::dispatch(const SDL_Event& e) {
         window_.quit();
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             mustPresent_ = true;
+            // A window surface lost its picture as well; a texture keeps its own.
+            if (view_.drawsIntoWindowSurface()) mustUpload_ = true;
+        }
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

@@ -5,14 +5,14 @@ namespace desktop {
 bool PointerInput::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        last_ = {static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)};
+        last_ = view_.eventToStage(e.motion.x, e.motion.y);
         stage_.pointerMove(last_);
         return true;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) return true;
         // A release lost to another program (focus taken mid-press) is made up first.
         if (pressed_) stage_.pointerUp(last_);
-        last_ = {static_cast<double>(e.button.x), static_cast<double>(e.button.y)};
+        last_ = view_.eventToStage(e.button.x, e.button.y);
         pressed_ = true;
         stage_.pointerDown(last_);
         return true;
@@ -20,7 +20,7 @@ bool PointerInput::handle(const SDL_Event& e) {
         if (e.button.button != SDL_BUTTON_LEFT || !pressed_) return true;
         // With the mouse captured this may lie outside the window: it stays there, unclamped,
         // so nothing at the stage's edge takes a drop or a click the child did not aim at.
-        last_ = {static_cast<double>(e.button.x), static_cast<double>(e.button.y)};
+        last_ = view_.eventToStage(e.button.x, e.button.y);
         pressed_ = false;
         stage_.pointerUp(last_);
         return true;

@@ -8,8 +8,8 @@ namespace desktop {
 
 // Turns SDL mouse events into the stage's press, move and release, in stage coordinates.
 //
-// The view's logical size makes SDL report mouse positions in stage pixels: (x - bar) / scale,
-// truncated, not clamped, so the bars and the space beyond a window give points off the stage.
+// The view gives mouse positions in stage pixels: (x - bar) / scale, not clamped, so the bars and
+// the space beyond a window give points off the stage.
 // Only the left button presses; every press delivered is matched by one release.
 class PointerInput {
 public:

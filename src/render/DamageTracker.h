@@ -1,59 +1,59 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/Layer.h"
+#include "Reach.h"
 #include "runtime/Leaves.h"
 
 namespace render {
 
 // Finds the parts of the stage whose picture changed since the last frame, so that a frame
-// redraws only those. It looks at every element that draws something and remembers where it drew
-// and a value that changes with anything that alters its pixels. A drawing layer that only gained
-// lines reports just the new lines.
+// redraws only those. It keeps a record of what each drawn element drew last time (where, and the
+// properties its pixels follow from) in a tree beside the display tree, and enters only the
+// subtrees whose tree revision moved since it last looked; a container's list of recently changed
+// children leads it to the changed ones among many. A drawing layer that only gained lines reports
+// just the new lines.
 class DamageTracker {
 public:
     struct Damage {
         bool everything = false;
         std::vector<rt::Box> boxes;  // device pixels, whole numbers, inside the stage
     };
-    // A text's box and ink in its own coordinates.
-    using TextExtent = std::function<rt::Box(const rt::StaticText&)>;
+    using TextExtent = render::TextExtent;
+
+    DamageTracker();
+    ~DamageTracker();
+    DamageTracker(const DamageTracker&) = delete;
+    DamageTracker& operator=(const DamageTracker&) = delete;
 
     // Compares what the tree draws now with the last survey. The first survey, and the first
     // after forget(), reports everything.
     Damage survey(const rt::Element& root, const rt::Box& stage, const TextExtent& textExtent);
-    void forget() {
-        records_.clear();
-        known_ = false;
-    }
+    void forget();
+    // Joins overlapping boxes and keeps their number small; a damage over most of the stage
+    // becomes everything.
+    static void tidy(Damage& damage, const rt::Box& stage);
+
+    struct Node;
 
 private:
-    enum class Part { Content, Lines, Glow };
-    struct Key {
-        const void* element;
-        Part part;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.element) * 3 + static_cast<std::size_t>(k.part);
-        }
-    };
-    struct Record {
-        std::uint64_t signature = 0;
-        rt::Box box;
-        std::uint64_t clears = 0;  // lines only: the layer's clear count and how many lines it had
-        std::size_t count = 0;
-    };
-    void visit(const rt::Element& e, const rt::Matrix& parentDevice, std::uint64_t context, std::size_t index);
-    void visitLines(const rt::Layer& layer, const rt::Matrix& device, std::uint64_t signature);
-    void record(const Key& key, std::uint64_t signature, const rt::Box& box);
+    void visit(Node& n, const rt::Element& e, const rt::Matrix& parentDevice);
+    void rebuild(Node& n, const rt::Element& e, const rt::Matrix& device, std::uint64_t sig);
+    void update(Node& n, const rt::Element& e);
+    void updateChildren(Node& n, const rt::Container& c);
+    void rematch(Node& n, const rt::Container& c);
+    void visitKid(Node& n, std::size_t i, const rt::Element& child);
+    void content(Node& n, const rt::Element& e);
+    void drop(Node& n);
     void damage(const rt::Box& box);
+    void checkMasks();
 
-    std::unordered_map<Key, Record, KeyHash> records_, next_;
+    std::unique_ptr<Node> root_;
+    std::unordered_set<Node*> masked_;  // records of elements with a mask, to follow the mask
     bool known_ = false;
     rt::Box stage_;
     const TextExtent* textExtent_ = nullptr;

@@ -7,25 +7,6 @@
 
 namespace render {
 
-namespace {
-
-constexpr int kGrowth = 48;  // pixels added around the lines when the surface grows, so it rarely grows
-
-bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
-    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
-}
-
-bool sameBox(const rt::Box& a, const rt::Box& b) {
-    return a.valid == b.valid && a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
-}
-
-rt::Box intersect(const rt::Box& a, const rt::Box& b) {
-    if (!a.intersects(b)) return {};
-    return {std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX), std::min(a.maxY, b.maxY), true};
-}
-
-}  // namespace
-
 rt::Box LineCache::deviceBox(const cairo_matrix_t& m, const std::vector<rt::Segment>& segments, std::size_t from, std::size_t to) {
     rt::Box box;
     const double spreadX = std::abs(m.xx) + std::abs(m.xy), spreadY = std::abs(m.yx) + std::abs(m.yy);
@@ -67,36 +48,11 @@ void LineCache::drawDirect(cairo_t* cr, const std::vector<rt::Segment>& segments
 void LineCache::commit(Entry& e, const std::vector<rt::Segment>& segments, std::size_t to) {
     const std::size_t from = e.committed;
     e.committed = to;
-    const rt::Box needed = intersect(deviceBox(e.matrix, segments, from, to), e.stage);
-    if (!needed.valid) return;  // off the stage: nothing of them can show while matrix and stage stay
-
-    const bool inside = e.surface && needed.minX >= e.x && needed.minY >= e.y && needed.maxX <= e.x + e.width &&
-                        needed.maxY <= e.y + e.height;
-    if (!inside) {
-        rt::Box area = needed.grown(kGrowth);
-        if (e.surface) area.add(rt::Box::of(e.x, e.y, e.width, e.height));
-        area = intersect(area, e.stage);
-        const int x = static_cast<int>(std::floor(area.minX)), y = static_cast<int>(std::floor(area.minY));
-        const int w = std::max(1, static_cast<int>(std::ceil(area.maxX)) - x);
-        const int h = std::max(1, static_cast<int>(std::ceil(area.maxY)) - y);
-        SurfacePtr grown(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-        if (e.surface) {
-            ContextPtr copy(cairo_create(grown.get()));
-            cairo_set_source_surface(copy.get(), e.surface.get(), e.x - x, e.y - y);
-            cairo_set_operator(copy.get(), CAIRO_OPERATOR_SOURCE);
-            cairo_paint(copy.get());
-        }
-        e.surface = std::move(grown);
-        e.x = x;
-        e.y = y;
-        e.width = w;
-        e.height = h;
-    }
-    ContextPtr cr(cairo_create(e.surface.get()));
-    cairo_translate(cr.get(), -e.x, -e.y);
+    // Off the stage, nothing of them can show while the matrix and the stage stay.
+    if (!e.sheet.reach(deviceBox(e.matrix, segments, from, to), e.stage)) return;
+    ContextPtr cr = e.sheet.context();
     cairo_transform(cr.get(), &e.matrix);
     drawDirect(cr.get(), segments, from, to, 1);
-    cairo_surface_flush(e.surface.get());
 }
 
 void LineCache::draw(cairo_t* cr, const rt::Layer& layer, double alpha, const rt::Box& stage, std::uint64_t frame) {
@@ -127,13 +83,7 @@ void LineCache::draw(cairo_t* cr, const rt::Layer& layer, double alpha, const rt
                                     [](const rt::Segment& s) { return s.style.alpha >= 1; });
     if (pending >= kDirectLimit || (pending > 0 && opaque)) commit(e, segments, segments.size());
 
-    if (e.surface && alpha > 0) {
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, e.surface.get(), e.x, e.y);
-        if (alpha >= 1) cairo_paint(cr); else cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
-    }
+    e.sheet.paint(cr, alpha);
     drawDirect(cr, segments, e.committed, segments.size(), alpha);
 }
 
@@ -143,8 +93,7 @@ void LineCache::sweep(std::uint64_t before) {
 
 std::size_t LineCache::keptBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [layer, e] : entries_)
-        if (e.surface) bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(e.surface.get())) * e.height;
+    for (const auto& [layer, e] : entries_) bytes += e.sheet.bytes();
     return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CairoHandles.h"
+#include "LineSheet.h"
 #include "runtime/Layer.h"
 
 namespace render {
@@ -29,6 +30,8 @@ public:
     static rt::Box deviceBox(const cairo_matrix_t& m, const std::vector<rt::Segment>& segments, std::size_t from,
                              std::size_t to);
     void sweep(std::uint64_t before);
+    // Lets go of what is kept for the layer (its lines are kept elsewhere now).
+    void forget(const rt::Layer& layer) { entries_.erase(&layer); }
     std::size_t size() const { return entries_.size(); }
     // Bytes of the surfaces that keep drawn lines.
     std::size_t keptBytes() const;
@@ -39,9 +42,8 @@ private:
         std::uint64_t clearCount = 0;
         cairo_matrix_t matrix{};
         rt::Box stage;
-        std::size_t committed = 0;  // segments already on the surface
-        SurfacePtr surface;         // null until a committed line reached the stage
-        int x = 0, y = 0, width = 0, height = 0;  // the surface's place in device pixels
+        std::size_t committed = 0;  // segments already on the sheet
+        LineSheet sheet;            // empty until a committed line reached the stage
         std::uint64_t lastUsed = 0;
     };
     static void commit(Entry& e, const std::vector<rt::Segment>& segments, std::size_t to);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Fonts.h"
+#include "Reach.h"
 #include "ShapePath.h"
 #include "TreeLooks.h"
 
@@ -80,10 +81,18 @@ bool sameOwner(const std::weak_ptr<const rt::ScreenDocument>& a, const std::shar
 
 }  // namespace
 
+bool meetsAny(const rt::Box& box, const std::vector<rt::Box>& boxes) {
+    for (const auto& b : boxes) {
+        if (box.intersects(b)) return true;
+    }
+    return false;
+}
+
 Renderer::Renderer(int width, int height)
     : width_(std::clamp(width, 1, 16384)),
       height_(std::clamp(height, 1, 16384)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)) {}
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      rasters_(width_, height_) {}
 
 bool Renderer::renderIfChanged(rt::Stage& stage) {
     if (drawnOnce_ && stage.revision() == drawnRevision_) return false;
@@ -91,17 +100,13 @@ bool Renderer::renderIfChanged(rt::Stage& stage) {
     const bool ownLog = static_cast<bool>(log_);
     if (!ownLog) log_ = toStage;
 
-    const DamageTracker::TextExtent textExtent = [this](const rt::StaticText& text) {
-        useDocumentFonts(text, &log_);
-        PangoRectangle ink, logical;
-        pango_layout_get_pixel_extents(texts_.layoutFor(text, frame_), &ink, &logical);
-        rt::Box box = text.localBounds();
-        box.add(rt::Box::of(ink.x, ink.y, ink.width, ink.height));
-        box.add(rt::Box::of(logical.x, logical.y, logical.width, logical.height));
-        return box;
-    };
+    const TextExtent textExtent = [this](const rt::StaticText& text) { return this->textExtent(text); };
     const rt::Box whole = rt::Box::of(0, 0, width_, height_);
     DamageTracker::Damage damage = damage_.survey(stage.root(), whole, textExtent);
+    if (!damage.everything) {
+        rasters_.addChanged(damage.boxes);
+        DamageTracker::tidy(damage, whole);
+    }
     // A font that arrived changes how texts look everywhere.
     if (!drawnOnce_ || drawnFonts_ != fontGeneration()) damage.everything = true;
     drawnFonts_ = fontGeneration();
@@ -139,25 +144,33 @@ void Renderer::paint(const rt::Element& root, const std::vector<rt::Box>& only) 
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-    draw(root, cr.get());
+    drawClipped(root, cr.get(), only.empty() ? nullptr : &only);
     cairo_surface_flush(surface_.get());
 }
 
-void Renderer::draw(const rt::Element& root, cairo_t* cr) {
+void Renderer::draw(const rt::Element& root, cairo_t* cr) { drawClipped(root, cr, nullptr); }
+
+void Renderer::drawClipped(const rt::Element& root, cairo_t* cr, const std::vector<rt::Box>* only) {
     ++frame_;
     if (frame_ % kSweepEvery == 0) {
         if (frame_ > kKeepFrames) {
             texts_.sweep(frame_ - kKeepFrames);
             lines_.sweep(frame_ - kKeepFrames);
+            areas_.sweep(frame_ - kKeepFrames);
+            rasters_.sweep(frame_ - kKeepFrames);
             glows_.sweep(frame_ - kKeepFrames);
         }
         if (frame_ > kKeepPictures) pictures_.sweep(frame_ - kKeepPictures);
         std::erase_if(fontDocuments_, [](const auto& d) { return d.expired(); });
     }
+    // Texts kept as rasters were set in the fonts known then.
+    if (rasterFonts_ != fontGeneration()) rasters_.clear();
+    rasterFonts_ = fontGeneration();
     cairo_matrix_t entry;
     cairo_get_matrix(cr, &entry);
     State s;
     s.cr = cr;
+    s.only = only;
     s.log = &log_;
     // Masks are placed through the stage, so map stage coordinates to this context's device.
     const rt::Matrix parentToStage = root.parent() ? root.parent()->matrixToStage() : rt::Matrix{};
@@ -186,6 +199,32 @@ void Renderer::drawElement(const rt::Element& e, const State& s) {
     const bool group = alpha < 1 && !single(e);
     State inner = s;
     inner.alpha = group ? 1 : alpha;
+    if (!s.plain && !s.retaining && (alpha >= 1 || group) && RasterCache::worthKeeping(e, cr)) {
+        const auto reach = [&](const rt::Matrix& device) {
+            return treeReach(e, device, [&](const rt::StaticText& t) { return textExtent(t); });
+        };
+        const bool kept = rasters_.draw(cr, e, alpha, frame_, s.only, reach, [&](cairo_t* rc) {
+            cairo_matrix_t onRaster;
+            cairo_get_matrix(rc, &onRaster);
+            cairo_matrix_t here;
+            cairo_get_matrix(cr, &here);
+            State onto = inner;
+            onto.cr = rc;
+            // Masks are placed through the stage: the raster's device lies shifted from the stage's.
+            onto.stageToDevice = rt::Matrix{1, 0, 0, 1, onRaster.x0 - here.x0, onRaster.y0 - here.y0} * s.stageToDevice;
+            onto.alpha = 1;
+            onto.retaining = true;
+            onto.only = nullptr;
+            // Nothing inside is cut to the stage: the raster may move with its element.
+            onto.stage = rt::Box{-16384, -16384, 32768, 32768, true};
+            if (const auto& glow = e.glow(); glow && !glow->inner && !glow->knockout) drawGlow(e, *glow, onto);
+            drawContent(e, onto);
+        });
+        if (kept) {
+            cairo_restore(cr);
+            return;
+        }
+    }
     if (group) cairo_push_group(cr);
     if (const auto& glow = e.glow(); glow && !s.plain && !glow->inner && !glow->knockout) drawGlow(e, *glow, inner);
     drawContent(e, inner);
@@ -201,6 +240,12 @@ void Renderer::drawContent(const rt::Element& e, const State& s) {
     switch (e.kind()) {
         case rt::ElementKind::Shape: drawShape(cr, static_cast<const rt::Shape&>(e).def(), s.alpha); return;
         case rt::ElementKind::Picture:
+            if (s.only) {
+                const auto& def = static_cast<const rt::Picture&>(e).def();
+                cairo_matrix_t m;
+                cairo_get_matrix(cr, &m);
+                if (!meetsAny(fromCairo(m).apply(rt::Box::of(0, 0, def.width, def.height)), *s.only)) return;
+            }
             pictures_.draw(cr, static_cast<const rt::Picture&>(e).def(), s.alpha, *s.log, frame_);
             return;
         case rt::ElementKind::Text:
@@ -212,9 +257,15 @@ void Renderer::drawContent(const rt::Element& e, const State& s) {
             return;
         case rt::ElementKind::Layer: {
             const auto& layer = static_cast<const rt::Layer&>(e);
-            if (s.plain) LineCache::drawDirect(cr, layer.segments(), 0, layer.segments().size(), s.alpha);
-            else lines_.draw(cr, layer, s.alpha, s.stage, frame_);
-            break;
+            if (s.plain) {
+                LineCache::drawDirect(cr, layer.segments(), 0, layer.segments().size(), s.alpha);
+                break;
+            }
+            lines_.draw(cr, layer, s.alpha, s.stage, frame_);
+            const auto& children = layer.children();
+            for (std::size_t i = areas_.draw(cr, layer, s.alpha, s.stage, frame_, lines_); i < children.size(); ++i)
+                drawElement(*children[i], s);
+            return;
         }
         default: break;
     }
@@ -257,6 +308,16 @@ void Renderer::useDocumentFonts(const rt::Element& e, const LogSink* log) {
     }
     fontDocuments_.push_back(document);
     for (const auto& font : document->fonts) registerFont(font, log ? *log : LogSink{});
+}
+
+rt::Box Renderer::textExtent(const rt::StaticText& text) {
+    useDocumentFonts(text, &log_);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(texts_.layoutFor(text, frame_), &ink, &logical);
+    rt::Box box = text.localBounds();
+    box.add(rt::Box::of(ink.x, ink.y, ink.width, ink.height));
+    box.add(rt::Box::of(logical.x, logical.y, logical.width, logical.height));
+    return box;
 }
 
 int Renderer::unknownGlyphs(const rt::StaticText& text) {

@@ -11,6 +11,8 @@
 #include "LineCache.h"
 #include "LogSink.h"
 #include "PictureCache.h"
+#include "RasterCache.h"
+#include "StrokeAreaCache.h"
 #include "TextCache.h"
 #include "runtime/Stage.h"
 
@@ -52,21 +54,30 @@ public:
     int unknownGlyphs(const rt::StaticText& text);
     const GlowCache& glows() const { return glows_; }
     const LineCache& lines() const { return lines_; }
+    const StrokeAreaCache& strokeAreas() const { return areas_; }
+    const RasterCache& rasters() const { return rasters_; }
+    // Bytes of the surfaces that keep drawn lines, of single layers and of drawing areas.
+    std::size_t keptLineBytes() const { return lines_.keptBytes() + areas_.keptBytes(); }
 
 private:
     struct State {
         cairo_t* cr = nullptr;
         double alpha = 1;     // not yet applied by a group
         bool plain = false;   // drawing a glow's shape: no glows, no kept lines
+        bool retaining = false;  // drawing onto a raster being kept: none inside it
         rt::Matrix stageToDevice;  // places masks, which are found through the stage
         rt::Box stage;        // the visible area in device pixels
         const LogSink* log = nullptr;
+        const std::vector<rt::Box>* only = nullptr;  // the device boxes being drawn, null: all
     };
+    void drawClipped(const rt::Element& root, cairo_t* cr, const std::vector<rt::Box>* only);
     void drawElement(const rt::Element& e, const State& s);
     void drawContent(const rt::Element& e, const State& s);
     void drawGlow(const rt::Element& e, const rt::Glow& glow, const State& s);
     bool clipToMask(const rt::Element& mask, const State& s);
     void useDocumentFonts(const rt::Element& e, const LogSink* log);
+    // A text's box and ink in its own coordinates.
+    rt::Box textExtent(const rt::StaticText& text);
     void paint(const rt::Element& root, const std::vector<rt::Box>& only);
 
     int width_, height_;
@@ -75,6 +86,9 @@ private:
     PictureCache pictures_;
     TextCache texts_;
     LineCache lines_;
+    StrokeAreaCache areas_;
+    RasterCache rasters_;
+    std::uint64_t rasterFonts_ = 0;
     GlowCache glows_;
     DamageTracker damage_;
     rt::Box drawnArea_;

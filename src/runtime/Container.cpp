@@ -19,6 +19,18 @@ void Container::addHitContent(std::size_t n, bool more) {
     for (Container* c = this; c; c = c->parentContainer()) c->hitContent_ = more ? c->hitContent_ + n : c->hitContent_ - n;
 }
 
+void Container::noteChildChange(const Element& child, std::uint64_t stamp) {
+    if (!changes_.empty() && changes_.back().child == &child) {
+        changes_.back().stamp = stamp;
+        return;
+    }
+    if (changes_.size() == kKeptChanges) {
+        changesKeptFrom_ = changes_.front().stamp;
+        changes_.erase(changes_.begin());
+    }
+    changes_.push_back({stamp, &child});
+}
+
 ElementPtr Container::child(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name() == name) return c;
@@ -139,6 +151,13 @@ void Container::dispose() {
     Element::dispose();
     const auto snapshot = children_;
     for (const auto& c : snapshot) c->dispose();
+}
+
+std::size_t subtreeSize(const Element& e) {
+    std::size_t n = 1;
+    if (const auto* c = dynamic_cast<const Container*>(&e))
+        for (const auto& child : c->children()) n += subtreeSize(*child);
+    return n;
 }
 
 }  // namespace rt

@@ -32,6 +32,16 @@ public:
     // without any (a drawing layer of stroke layers) without entering it.
     std::size_t hitContent() const { return hitContent_; }
 
+    // The children whose subtree changed lately, oldest first: one entry per run of changes of one
+    // child, with the stamp of its latest change. Entries older than changesKeptFrom() were let
+    // go, so a reader that last looked before then must look at every child.
+    struct ChildChange {
+        std::uint64_t stamp;
+        const Element* child;  // an identity to compare, not to follow
+    };
+    const std::vector<ChildChange>& recentChanges() const { return changes_; }
+    std::uint64_t changesKeptFrom() const { return changesKeptFrom_; }
+
     Box localBounds() const override;
     bool hitsDrawn(Point local) const override;
     void dispose() override;
@@ -41,9 +51,18 @@ protected:
     explicit Container(ElementKind kind) : Element(kind) {}
 
 private:
+    friend class Element;
+    static constexpr std::size_t kKeptChanges = 16;
     void addHitContent(std::size_t n, bool more);
+    void noteChildChange(const Element& child, std::uint64_t stamp);
     std::vector<ElementPtr> children_;
     std::size_t hitContent_ = 0;
+    std::vector<ChildChange> changes_;
+    std::uint64_t changesKeptFrom_ = 0;
 };
+
+// How many elements the subtree holds, the element itself included; tests and the soak run use it
+// to see that a screen does not grow.
+std::size_t subtreeSize(const Element& e);
 
 }  // namespace rt

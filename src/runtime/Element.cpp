@@ -10,11 +10,26 @@ namespace rt {
 
 namespace {
 bool finite(double v) { return std::isfinite(v); }
+bool holdsChildren(ElementKind k) { return k == ElementKind::Clip || k == ElementKind::Layer || k == ElementKind::Slot; }
+// The display tree lives on one thread.
+std::uint64_t lastStamp = 1;
 }  // namespace
 
-void Element::touch() {
-    ++revision_;
-    if (Stage* s = stage()) s->markChanged();
+// A new element takes a fresh stamp: it must never look like one that a reader saw before.
+Element::Element(ElementKind kind)
+    : kind_(kind), revision_(++lastStamp), treeRevision_(revision_), contentRevision_(revision_) {}
+
+void Element::touch(Change change) {
+    const std::uint64_t stamp = ++lastStamp;
+    revision_ = treeRevision_ = stamp;
+    if (change == Change::Content) contentRevision_ = stamp;
+    // Every ancestor learns that something inside it changed, and each container which child.
+    Element* e = this;
+    for (Element* p = parent_; p; e = p, p = p->parent_) {
+        p->treeRevision_ = p->contentRevision_ = stamp;
+        if (holdsChildren(p->kind_)) static_cast<Container*>(p)->noteChildChange(*e, stamp);
+    }
+    if (e->stage_) e->stage_->markChanged();
 }
 
 void Element::setPosition(Point p) {
@@ -23,7 +38,7 @@ void Element::setPosition(Point p) {
     if (p.x == x_ && p.y == y_) return;
     x_ = p.x;
     y_ = p.y;
-    touch();
+    touch(Change::Place);
 }
 
 void Element::setScale(double sx, double sy) {
@@ -31,26 +46,26 @@ void Element::setScale(double sx, double sy) {
     movedByCode_ = true;
     scaleX_ = sx;
     scaleY_ = sy;
-    touch();
+    touch(Change::Place);
 }
 
 void Element::setRotation(double degrees) {
     if (!finite(degrees)) return;
     movedByCode_ = true;
     rotation_ = degrees;
-    touch();
+    touch(Change::Place);
 }
 
 void Element::setAlpha(double a) {
     if (!finite(a)) return;
     alpha_ = std::clamp(a, 0.0, 1.0);
-    touch();
+    touch(Change::Place);
 }
 
 void Element::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
-    touch();
+    touch(Change::Place);
 }
 
 void Element::setAuthoredTransform(const Key& key) {
@@ -60,7 +75,7 @@ void Element::setAuthoredTransform(const Key& key) {
     scaleY_ = key.scaleY;
     rotation_ = key.rotation;
     alpha_ = key.alpha;
-    touch();
+    touch(Change::Place);
 }
 
 void Element::setPointerHits(bool on) {

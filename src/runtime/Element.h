@@ -112,8 +112,14 @@ public:
     bool hasFrameHandlers() const { return !frameHandlers_.empty(); }
     void runFrameHandlers() const;
 
-    // Counts every visible change of this element, for caches in the renderer.
+    // Stamps of one counter for the whole program, for caches in the renderer: `revision` moves
+    // with every visible change of this element itself, `treeRevision` with every change of it or
+    // of anything inside it. A reader that kept the stamp it saw skips a subtree that did not move.
     std::uint64_t revision() const { return revision_; }
+    std::uint64_t treeRevision() const { return treeRevision_; }
+    // Moves with every change of what the element draws in its own coordinates, inside it
+    // included: not with its own place, scale, turn, alpha or visibility.
+    std::uint64_t contentRevision() const { return contentRevision_; }
 
     // Marks the screen that made this element (and whose sounds it plays).
     std::shared_ptr<const ScreenDocument> document() const { return document_; }
@@ -127,9 +133,11 @@ public:
     bool disposed() const { return disposed_; }
 
 protected:
-    explicit Element(ElementKind kind) : kind_(kind) {}
-    // A visible change: bumps the revision and tells the stage that the picture changed.
-    void touch();
+    explicit Element(ElementKind kind);
+    // A visible change: bumps the revision and tells the stage that the picture changed. A change of
+    // the element's own place (or alpha, or visibility) leaves what it draws inside as it was.
+    enum class Change { Content, Place };
+    void touch(Change change = Change::Content);
     // The scope a handler attached now belongs to: the running screen code's, else this element's screen's.
     ScopePtr attachScope();
 
@@ -156,6 +164,8 @@ private:
     int placement_ = -1;
     std::uint8_t tickLists_ = 0;  // the stage's per-tick lists that hold it
     std::uint64_t revision_ = 1;
+    std::uint64_t treeRevision_ = 1;
+    std::uint64_t contentRevision_ = 1;
     HandlerList<const PointerEvent&> press_, release_, move_, click_;
     HandlerList<> frameHandlers_;
 

@@ -6,22 +6,13 @@
 
 using fixture::Course;
 
-namespace {
-std::size_t elementCount(const rt::Element& e) {
-    std::size_t n = 1;
-    if (auto* c = dynamic_cast<const rt::Container*>(&e))
-        for (const auto& child : c->children()) n += elementCount(*child);
-    return n;
-}
-}  // namespace
-
 // A child clicking and dragging anywhere, fast, for a long while: nothing crashes, the program
 // keeps answering, and the lesson list opened again afterwards is the tree it was at first.
 TEST(RandomUse, LongRandomPointerRunStaysSoundAndFlat) {
     Course c;
     auto& p = c.player;
     c.toList();
-    const std::size_t listAtFirst = elementCount(p.stage().root());
+    const std::size_t listAtFirst = rt::subtreeSize(p.stage().root());
     std::mt19937 random(20270101);
     std::uniform_real_distribution<double> x(-50, 1074), y(-50, 818);
     std::uniform_int_distribution<int> action(0, 9);
@@ -46,5 +37,5 @@ TEST(RandomUse, LongRandomPointerRunStaysSoundAndFlat) {
     c.hostObject().ldF();
     ASSERT_TRUE(p.settle(100));
     EXPECT_EQ(c.slot("ld"), "menu");
-    EXPECT_EQ(elementCount(p.stage().root()), listAtFirst);
+    EXPECT_EQ(rt::subtreeSize(p.stage().root()), listAtFirst);
 }

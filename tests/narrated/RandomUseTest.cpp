@@ -13,12 +13,6 @@ namespace {
 
 using narrated_test::LessonPart;
 
-std::size_t elementCount(const rt::Element& e) {
-    std::size_t n = 1;
-    if (auto* c = dynamic_cast<const rt::Container*>(&e))
-        for (const auto& child : c->children()) n += elementCount(*child);
-    return n;
-}
 
 struct Form {
     int lesson;
@@ -69,8 +63,8 @@ TEST_P(NarratedRandomUse, FormStaysSoundUnderALongRandomRun) {
         p.ticks(1);
         ASSERT_LE(part.playingSounds("sond"), 1) << "step " << step;
         p.settle();
-        if (step == 500) settled = elementCount(p.stage().root());
-        if (step > 500) largest = std::max(largest, elementCount(p.stage().root()));
+        if (step == 500) settled = rt::subtreeSize(p.stage().root());
+        if (step > 500) largest = std::max(largest, rt::subtreeSize(p.stage().root()));
     }
     EXPECT_FALSE(p.window().quitRequested);
     EXPECT_LT(largest, settled * 3 + 200);

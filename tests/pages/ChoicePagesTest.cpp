@@ -76,3 +76,28 @@ TEST(ChoicePages, LessonOneAsksWhichCarryAToneMark) {
     p.click("a1");
     EXPECT_EQ(p.wrongs(), 3);
 }
+
+TEST(ChoicePages, TheReusedToneMarkPageAsksForEachLessonsOwnInitials) {
+    // Later lessons show the page with their own syllables: the right items (a3..a6) begin with an
+    // initial the lesson teaches, the wrong ones (a1, a2) with none of them.
+    const struct {
+        int lesson;
+        std::vector<std::string> initials;
+    } cases[] = {
+        {3, {"b", "p", "m", "f"}},
+        {5, {"d", "t", "n", "l"}},
+        {6, {"g", "k", "h"}},
+        {7, {"j", "q", "x"}},
+    };
+    for (const auto& c : cases) {
+        LessonPage p(c.lesson, 2);
+        SCOPED_TRACE(p.path);
+        ASSERT_TRUE(p.shown());
+        for (int k = 1; k <= 6; ++k) {
+            const std::string text = fixture::textsIn(*p.get("a" + std::to_string(k)));
+            bool taught = false;
+            for (const std::string& i : c.initials) taught = taught || text.rfind(i, 0) == 0;
+            EXPECT_EQ(taught, k >= 3) << "a" << k << " shows " << text;
+        }
+    }
+}

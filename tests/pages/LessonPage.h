@@ -9,8 +9,18 @@
 #include "host/Host.h"
 #include "pages/ActivityPage.h"
 #include "player/HeadlessPlayer.h"
+#include "runtime/Leaves.h"
 
 namespace fixture {
+
+// The texts shown inside an element, each followed by a space.
+inline std::string textsIn(const rt::Element& e) {
+    if (const auto* t = dynamic_cast<const rt::StaticText*>(&e)) return t->def().text + " ";
+    std::string out;
+    if (const auto* c = dynamic_cast<const rt::Container*>(&e))
+        for (const auto& child : c->children()) out += textsIn(*child);
+    return out;
+}
 
 class LessonPage {
 public:

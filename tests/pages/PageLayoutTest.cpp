@@ -9,6 +9,7 @@
 
 #include "LessonPage.h"
 #include "boards/DrawingCanvas.h"
+#include "course/CourseTable.h"
 #include "host/Host.h"
 #include "pages/CanvasPages.h"
 #include "pages/ChainPage.h"
@@ -19,9 +20,23 @@
 namespace {
 
 struct PageItems {
-    std::string className;          // "jy1/10": page 1 of lesson 10
+    std::string className;
     std::vector<std::string> items;  // what the child clicks, besides the back button and the tabs
 };
+
+struct PageAt {
+    int lesson;
+    int page;
+};
+
+// Every lesson page bound by the class: each lesson writes its own file, with its own content.
+std::vector<PageAt> pagesOf(std::string_view className) {
+    std::vector<PageAt> out;
+    for (const course::Lesson& l : course::lessons())
+        for (const course::ScreenEntry& s : l.screens)
+            if (s.className == className) out.push_back({l.number, std::stoi(std::string(s.name.substr(2)))});
+    return out;
+}
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {
     std::vector<std::string> out;
@@ -58,38 +73,39 @@ bool overlap(const rt::Box& a, const rt::Box& b) {
 
 TEST(PageLayout, WhatTheChildClicksLiesClearOfTheCornersAndOfEachOther) {
     for (const PageItems& p : pagesOfTheseKinds()) {
-        SCOPED_TRACE(p.className);
-        const int page = std::stoi(p.className.substr(2, p.className.find('/') - 2));
-        const int lesson = std::stoi(p.className.substr(p.className.find('/') + 1));
-        fixture::LessonPage l(lesson, page);
-        ASSERT_TRUE(l.shown());
-        std::vector<std::pair<std::string, rt::Box>> corners;
-        for (const char* name : {host::Host::kJiaobiao, host::Host::kNormal, host::Host::kFull, host::Host::kExit}) {
-            const rt::ElementPtr e = l.player.find(name);
-            ASSERT_TRUE(e) << name;
-            corners.emplace_back(name, e->bounds());
-        }
-        std::vector<std::pair<std::string, rt::Box>> items;
-        std::vector<std::string> names = p.items;
-        names.push_back("_back");
-        for (const auto& child : l.page().children())
-            if (child->name().size() >= 2 && child->name()[0] == 'g' && std::isdigit(static_cast<unsigned char>(child->name()[1])))
-                names.push_back(child->name());
-        for (const std::string& name : names) {
-            const auto e = l.get(name);
-            ASSERT_TRUE(e) << name;
-            const rt::Box box = e->bounds();
-            for (const auto& [corner, cornerBox] : corners) EXPECT_FALSE(overlap(box, cornerBox)) << name << " lies under " << corner;
-            for (const auto& [other, otherBox] : items) EXPECT_FALSE(overlap(box, otherBox)) << name << " overlaps " << other;
-            items.emplace_back(name, box);
-        }
-        // The page's static texts stay readable: clear of the corners and of the idle sign.
-        const auto sign = l.get("duicuo");
-        if (sign) corners.emplace_back("duicuo", sign->bounds());
-        for (const auto& child : l.page().children()) {
-            if (child->kind() != rt::ElementKind::Text) continue;
-            for (const auto& [corner, cornerBox] : corners)
-                EXPECT_FALSE(overlap(child->bounds(), cornerBox)) << "a static text lies under " << corner;
+        EXPECT_FALSE(pagesOf(p.className).empty()) << p.className;
+        for (const PageAt at : pagesOf(p.className)) {
+            SCOPED_TRACE("lesson " + std::to_string(at.lesson) + " jy" + std::to_string(at.page));
+            fixture::LessonPage l(at.lesson, at.page);
+            ASSERT_TRUE(l.shown());
+            std::vector<std::pair<std::string, rt::Box>> corners;
+            for (const char* name : {host::Host::kJiaobiao, host::Host::kNormal, host::Host::kFull, host::Host::kExit}) {
+                const rt::ElementPtr e = l.player.find(name);
+                ASSERT_TRUE(e) << name;
+                corners.emplace_back(name, e->bounds());
+            }
+            std::vector<std::pair<std::string, rt::Box>> items;
+            std::vector<std::string> names = p.items;
+            names.push_back("_back");
+            for (const auto& child : l.page().children())
+                if (child->name().size() >= 2 && child->name()[0] == 'g' && std::isdigit(static_cast<unsigned char>(child->name()[1])))
+                    names.push_back(child->name());
+            for (const std::string& name : names) {
+                const auto e = l.get(name);
+                ASSERT_TRUE(e) << name;
+                const rt::Box box = e->bounds();
+                for (const auto& [corner, cornerBox] : corners) EXPECT_FALSE(overlap(box, cornerBox)) << name << " lies under " << corner;
+                for (const auto& [other, otherBox] : items) EXPECT_FALSE(overlap(box, otherBox)) << name << " overlaps " << other;
+                items.emplace_back(name, box);
+            }
+            // The page's static texts stay readable: clear of the corners and of the idle sign.
+            const auto sign = l.get("duicuo");
+            if (sign) corners.emplace_back("duicuo", sign->bounds());
+            for (const auto& child : l.page().children()) {
+                if (child->kind() != rt::ElementKind::Text) continue;
+                for (const auto& [corner, cornerBox] : corners)
+                    EXPECT_FALSE(overlap(child->bounds(), cornerBox)) << "a static text lies under " << corner;
+            }
         }
     }
 }
@@ -110,23 +126,24 @@ void leaves(const rt::Element& e, std::vector<const rt::Element*>& out) {
 TEST(PageLayout, ACompanionsWordStandsClearOfItsPicture) {
     for (const auto& row : pages::choicePages()) {
         if (row.options.revealClip != boards::RevealClip::Yes) continue;
-        SCOPED_TRACE(row.className);
-        const std::string cls(row.className);
-        fixture::LessonPage l(std::stoi(cls.substr(cls.find('/') + 1)), std::stoi(cls.substr(2, cls.find('/') - 2)));
-        ASSERT_TRUE(l.shown());
-        for (int k = 1; k <= row.items.count; ++k) {
-            if (!row.options.rightItems.contains(k)) continue;
-            l.click("a" + std::to_string(k));
-            l.player.advanceMs(2000);  // the companion has grown and stopped on its last frame
-            const auto companion = l.get("mc" + std::to_string(k));
-            ASSERT_TRUE(companion);
-            std::vector<const rt::Element*> parts;
-            leaves(*companion, parts);
-            for (const rt::Element* text : parts) {
-                if (text->kind() != rt::ElementKind::Text) continue;
-                for (const rt::Element* picture : parts) {
-                    if (picture->kind() == rt::ElementKind::Text) continue;
-                    EXPECT_FALSE(overlap(text->bounds(), picture->bounds())) << "mc" << k << "'s word lies on its picture";
+        for (const PageAt at : pagesOf(row.className)) {
+            SCOPED_TRACE("lesson " + std::to_string(at.lesson) + " jy" + std::to_string(at.page));
+            fixture::LessonPage l(at.lesson, at.page);
+            ASSERT_TRUE(l.shown());
+            for (int k = 1; k <= row.items.count; ++k) {
+                if (!row.options.rightItems.contains(k)) continue;
+                l.click("a" + std::to_string(k));
+                l.player.advanceMs(2000);  // the companion has grown and stopped on its last frame
+                const auto companion = l.get("mc" + std::to_string(k));
+                ASSERT_TRUE(companion);
+                std::vector<const rt::Element*> parts;
+                leaves(*companion, parts);
+                for (const rt::Element* text : parts) {
+                    if (text->kind() != rt::ElementKind::Text) continue;
+                    for (const rt::Element* picture : parts) {
+                        if (picture->kind() == rt::ElementKind::Text) continue;
+                        EXPECT_FALSE(overlap(text->bounds(), picture->bounds())) << "mc" << k << "'s word lies on its picture";
+                    }
                 }
             }
         }

@@ -2,12 +2,16 @@
 // registration points and plays the right clip; a wrong close draws nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "LessonPage.h"
 #include "course/CourseTable.h"
 #include "pages/ChainPage.h"
 #include "pages/PairingPages.h"
 
 using fixture::LessonPage;
+using fixture::textsIn;
 
 namespace {
 
@@ -106,4 +110,59 @@ TEST(ChainPage, LessonTwentyNineCompletesAndLocksAndReloadsFresh) {
     EXPECT_EQ(p.seen("sound wrong started"), 2);
     EXPECT_EQ(p.wrongs(), 0);
     EXPECT_TRUE(p.get("mc1")->hasHandler(rt::PointerEventType::Click, "mcF"));
+}
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(ChainPage, EachPictureBelongsToOneSentenceAlone) {
+    // A picture's caption is its character and its syllable: the child finds the sentence that says
+    // it, so exactly one sentence in pinyin and one in characters may hold either.
+    LessonPage p(29, 1);
+    ASSERT_TRUE(p.shown());
+    for (int k = 1; k <= 3; ++k) {
+        const std::vector<std::string> caption = wordsOf(textsIn(*p.get("mc" + std::to_string(k))));
+        ASSERT_EQ(caption.size(), 2u) << "mc" << k;
+        const std::string& character = caption[0];
+        const std::string& syllable = caption[1];
+        for (int j = 1; j <= 3; ++j) {
+            const std::vector<std::string> pinyin = wordsOf(textsIn(*p.get("nc" + std::to_string(j))));
+            const bool says = std::find(pinyin.begin(), pinyin.end(), syllable) != pinyin.end();
+            EXPECT_EQ(says, j == k) << "mc" << k << " (" << syllable << ") and nc" << j;
+            EXPECT_EQ(holds(textsIn(*p.get("sc" + std::to_string(j))), character), j == k)
+                << "mc" << k << " (" << character << ") and sc" << j;
+        }
+    }
+}
+
+TEST(PairingPages, ASyllableSpelledOutAfterJQXYWritesItsU) {
+    // The right card spells the left card's syllable as initial + final; after j, q, x and y the
+    // written u is ü.
+    const struct {
+        int lesson, page, pair;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {18, 1, 5, "jūn", "j + ǖn"},
+        {19, 4, 5, "qún", "q + ǘn"},
+        {24, 6, 5, "yún", "y + ǘn"},
+        {4, 6, 5, "fó", "f + ó"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lesson) + " jy" + std::to_string(c.page));
+        LessonPage p(c.lesson, c.page);
+        ASSERT_TRUE(p.shown());
+        EXPECT_EQ(textsIn(*p.get("mc" + std::to_string(c.pair))), std::string(c.left) + " ");
+        EXPECT_EQ(textsIn(*p.get("nc" + std::to_string(c.pair))), std::string(c.right) + " ");
+    }
 }

@@ -10,17 +10,6 @@
 
 using fixture::LessonPage;
 
-namespace {
-
-std::size_t elementCount(const rt::Element& e) {
-    std::size_t n = 1;
-    if (auto* c = dynamic_cast<const rt::Container*>(&e))
-        for (const auto& child : c->children()) n += elementCount(*child);
-    return n;
-}
-
-}  // namespace
-
 TEST(RandomPageUse, EachBoardKindStaysSoundAndFlat) {
     const std::pair<int, int> kinds[] = {{10, 1}, {29, 1}, {1, 2}, {30, 2}, {8, 1}};
     for (const auto& [lesson, page] : kinds) {
@@ -49,10 +38,10 @@ TEST(RandomPageUse, EachBoardKindStaysSoundAndFlat) {
         };
         run();
         ASSERT_TRUE(p.shown());
-        const std::size_t afterFirst = elementCount(p.page());
+        const std::size_t afterFirst = rt::subtreeSize(p.page());
         run();
         ASSERT_TRUE(p.shown());
-        EXPECT_EQ(elementCount(p.page()), afterFirst);
+        EXPECT_EQ(rt::subtreeSize(p.page()), afterFirst);
         EXPECT_EQ(p.logged("no element"), 0);
     }
 }

@@ -9,17 +9,6 @@
 #include "PagePlayer.h"
 #include "pages/PageClasses.h"
 
-namespace {
-
-std::size_t elementCount(const rt::Element& e) {
-    std::size_t n = 1;
-    if (auto* c = dynamic_cast<const rt::Container*>(&e))
-        for (const auto& child : c->children()) n += elementCount(*child);
-    return n;
-}
-
-}  // namespace
-
 TEST(RandomPages, LongRandomPointerRunOnEveryPageClass) {
     rt::Registry registry;
     pages::registerClasses(registry);
@@ -41,7 +30,7 @@ TEST(RandomPages, LongRandomPointerRunOnEveryPageClass) {
         ASSERT_NE(lesson, nullptr) << className;
         SCOPED_TRACE(className);
         ASSERT_TRUE(p.open(lesson->number, page));
-        const std::size_t size = elementCount(p.player.stage().root());
+        const std::size_t size = rt::subtreeSize(p.player.stage().root());
         // Points on the page's own navigation or on the start screen's buttons leave the page alone.
         auto navigates = [&](rt::Point at) {
             for (rt::Element* e = p.player.stage().pick(at).get(); e; e = e->parent()) {
@@ -69,7 +58,7 @@ TEST(RandomPages, LongRandomPointerRunOnEveryPageClass) {
         EXPECT_EQ(p.player.stage().dragged(), nullptr);
         EXPECT_EQ(p.shown(), p.path);
         // A marked card or a painted tile shows another frame's shapes; nothing else is added.
-        EXPECT_LE(elementCount(p.player.stage().root()), size + 16);
+        EXPECT_LE(rt::subtreeSize(p.player.stage().root()), size + 16);
         EXPECT_FALSE(p.player.window().quitRequested);
     }
 }

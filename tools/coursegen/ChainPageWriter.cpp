@@ -19,7 +19,7 @@ struct Chain {
 };
 
 const Chain kChains[] = {
-    {bookPicture, "书 shū", "wǒ ài xué xí", "我爱学习"},
+    {bookPicture, "书 shū", "wǒ kàn shū", "我看书"},
     {heartPicture, "爱 ài", "wǒ ài mā ma", "我爱妈妈"},
     {birdPicture, "鸟 niǎo", "xiǎo niǎo fēi", "小鸟飞"},
 };

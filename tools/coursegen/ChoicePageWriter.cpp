@@ -35,7 +35,7 @@ Contents findTheRightSyllables(const course::Lesson& lesson) {
     static const std::vector<Six> kSix = {
         {1, {"a", "o", "ā", "á", "ǎ", "à"}},          {3, {"dà", "gē", "bā", "pó", "mǎ", "fó"}},
         {5, {"bā", "hé", "dà", "tǔ", "nǚ", "lù"}},     {6, {"mǎ", "dì", "gē", "kě", "hé", "hǔ"}},
-        {7, {"lǜ", "nǚ", "jú", "qù", "xū", "yú"}},     {14, {"bái", "fēi", "hǎo", "dōu", "liú", "māo"}},
+        {7, {"lǜ", "nǚ", "jú", "qù", "xū", "qī"}},     {14, {"bái", "fēi", "hǎo", "dōu", "liú", "māo"}},
         {18, {"mén", "lín", "chūn", "lún", "qún", "yún"}}, {21, {"fāng", "fēng", "xīng", "hóng", "dōng", "tíng"}},
     };
     const LessonContent& c = lessonContent(lesson.number);

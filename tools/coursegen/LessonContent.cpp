@@ -85,7 +85,20 @@ std::pair<std::string, std::string> splitSyllable(const std::string& syllable) {
     for (const char* two : {"zh", "ch", "sh"})
         if (syllable.rfind(two, 0) == 0 && syllable.size() > 2) return {two, syllable.substr(2)};
     static const std::string initials = "bpmfdtnlgkhjqxrzcsyw";
-    if (syllable.size() > 1 && initials.find(syllable[0]) != std::string::npos) return {syllable.substr(0, 1), syllable.substr(1)};
+    if (syllable.size() > 1 && initials.find(syllable[0]) != std::string::npos) {
+        std::string final = syllable.substr(1);
+        // After j, q, x and y a written u is ü, its dots left off: jūn is j + ǖn.
+        if (std::string("jqxy").find(syllable[0]) != std::string::npos) {
+            static const std::pair<const char*, const char*> dotted[] = {
+                {"u", "ü"}, {"ū", "ǖ"}, {"ú", "ǘ"}, {"ǔ", "ǚ"}, {"ù", "ǜ"}};
+            for (const auto& [plain, withDots] : dotted)
+                if (final.rfind(plain, 0) == 0) {
+                    final = withDots + final.substr(std::string(plain).size());
+                    break;
+                }
+        }
+        return {syllable.substr(0, 1), final};
+    }
     return {"", syllable};
 }
 

@@ -53,12 +53,6 @@ long residentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-std::size_t elementCount(const rt::Element& e) {
-    std::size_t n = 1;
-    if (const auto* c = dynamic_cast<const rt::Container*>(&e))
-        for (const auto& child : c->children()) n += elementCount(*child);
-    return n;
-}
 
 // The named clips and buttons of a screen, for clicks that a child would aim at.
 void namedTargets(const rt::Element& e, std::vector<std::weak_ptr<rt::Element>>& out) {
@@ -116,7 +110,7 @@ public:
         if (!player_.settle(100)) return fail(t.path + " never finished loading");
         rt::ClipPtr screen = shown();
         if (!screen || screen->document()->path != t.path) return fail(t.path + " is not shown after opening it");
-        const std::size_t size = elementCount(*screen);
+        const std::size_t size = rt::subtreeSize(*screen);
         const auto [it, first] = firstSize_.emplace(t.path, size);
         if (!first && it->second != size)
             return fail(t.path + " opened again has " + std::to_string(size) + " elements, the first time " +
