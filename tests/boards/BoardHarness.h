@@ -36,6 +36,13 @@ public:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) stage.tick();
     }
+    // A click at the element's registration point, as the pointer would make it.
+    void click(const std::string& name) {
+        const rt::Point p = get(name)->localToStage({0, 0});
+        stage.pointerMove(p);
+        stage.pointerDown(p);
+        stage.pointerUp(p);
+    }
     // How many trace lines since the start contain `text`.
     int seen(std::string_view text) const {
         int n = 0;

@@ -29,12 +29,7 @@ struct Board {
                        feedback.find(page);
                        board.setUp(page, feedback);
                    }};
-    void click(const std::string& name) {
-        const rt::Point p = h.get(name)->localToStage({0, 0});
-        h.stage.pointerMove(p);
-        h.stage.pointerDown(p);
-        h.stage.pointerUp(p);
-    }
+    void click(const std::string& name) { h.click(name); }
     int plays(const std::string& clip) const { return h.seen("clip " + clip + " plays from 2"); }
 };
 

@@ -18,12 +18,7 @@ struct Board {
         feedback.find(page);
         board.setUp(page, feedback);
     }
-    void click(const std::string& name) {
-        const rt::Point p = h.get(name)->localToStage({0, 0});
-        h.stage.pointerMove(p);
-        h.stage.pointerDown(p);
-        h.stage.pointerUp(p);
-    }
+    void click(const std::string& name) { h.click(name); }
     int named(const std::string& name) {
         int n = 0;
         for (const auto& c : h.screen().children()) n += c->name() == name;

@@ -23,12 +23,7 @@ struct Board {
     boards::PairingBoard board;
     BoardHarness h;
 
-    void click(const std::string& name) {
-        const rt::Point p = h.get(name)->localToStage({0, 0});
-        h.stage.pointerMove(p);
-        h.stage.pointerDown(p);
-        h.stage.pointerUp(p);
-    }
+    void click(const std::string& name) { h.click(name); }
     int rights() const { return h.seen("clip duimc plays from 2"); }
     int wrongs() const { return h.seen("clip cuomc plays from 2"); }
 
