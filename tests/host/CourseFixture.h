@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "course/CourseTable.h"
+#include "../support/CourseCopy.h"
 #include "host/Host.h"
 #include "host/ScreenConventions.h"
 #include "player/HeadlessPlayer.h"
@@ -55,41 +55,15 @@ inline const rt::Registry& testRegistry() {
     return registry;
 }
 
-// A private copy of the course in a temporary folder, removed again at the end of the test.
-class CourseCopy {
+// A private copy of the course that can also take the fixture screens of these tests.
+class CourseCopy : public testsupport::CourseCopy {
 public:
-    CourseCopy() {
-        dir_ = fs::temp_directory_path() / ("playroom-course-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::copy(kCourse, dir_, fs::copy_options::recursive);
-    }
-    ~CourseCopy() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     // Puts a fixture screen (tests/fixtures/host/<fixture>.json) at a request path.
-    void add(const std::string& requestPath, const std::string& fixture) {
-        const fs::path to = dir_ / (requestPath + ".json");
+    void add(const std::string& requestPath, const std::string& fixture) const {
+        const fs::path to = file(requestPath);
         fs::create_directories(to.parent_path());
         fs::copy_file(fs::path(PLAYROOM_FIXTURES) / "host" / (fixture + ".json"), to, fs::copy_options::overwrite_existing);
     }
-    void remove(const std::string& requestPath) { fs::remove(dir_ / (requestPath + ".json")); }
-    // Takes every placement under these instance names off the screen's top timeline.
-    void removePlacements(const std::string& requestPath, const std::vector<std::string>& names) {
-        const fs::path file = dir_ / (requestPath + ".json");
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::ifstream(file));
-        auto& places = doc["timeline"]["place"];
-        for (auto it = places.begin(); it != places.end();) {
-            const bool named = it->contains("name") && std::find(names.begin(), names.end(), (*it)["name"]) != names.end();
-            it = named ? places.erase(it) : it + 1;
-        }
-        std::ofstream(file) << doc.dump(1);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
 };
 
 // A player started on a course, with helpers that read the Host.

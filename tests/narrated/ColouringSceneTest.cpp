@@ -144,7 +144,7 @@ TEST(ColouringScene, UnloadedWhileTheBrushFollowsAndTheTunePlaysNothingRunsAfter
 
 TEST(ColouringScene, AMissingTargetIsLoggedAndTheOthersKeepTheirNumbers) {
     CourseCopy copy;
-    copy.unplace(course::lesson(20)->path("si"), "shu3");
+    copy.removePlacements(course::lesson(20)->path("si"), {"shu3"});
     Colouring si(copy.dir());
     ASSERT_EQ(si.screen()->currentScene(), "scene5");
     EXPECT_TRUE(si.player.log().contains("\"shu3\""));

@@ -343,7 +343,7 @@ TEST(LayoutBBadInput, WhatTheFileLacksIsLoggedAndEverythingElseWorks) {
         std::function<void(LessonPart&)> check;
     };
     const Case cases[] = {
-        {"an item", 25, [](CourseCopy& c, const std::string& p) { c.unplace(p, "h3"); }, toActivity, "no element \"h3\"",
+        {"an item", 25, [](CourseCopy& c, const std::string& p) { c.removePlacements(p, {"h3"}); }, toActivity, "no element \"h3\"",
          [](LessonPart& si) {
              EXPECT_EQ(logged(si, "no element \"h3\""), 1) << "once per entry";
              EXPECT_EQ(dropAt(si, "h2", centreOf(si, "mc1")), std::vector<std::string>{"duimc"});
@@ -401,7 +401,7 @@ TEST(LayoutBBadInput, WhatTheFileLacksIsLoggedAndEverythingElseWorks) {
              si.player.click("_prev_btn");
              EXPECT_EQ(si.screen()->currentScene(), "scene1");
          }},
-        {"a left item of the pairing board", 28, [](CourseCopy& c, const std::string& p) { c.unplace(p, "mc2"); }, toActivity,
+        {"a left item of the pairing board", 28, [](CourseCopy& c, const std::string& p) { c.removePlacements(p, {"mc2"}); }, toActivity,
          "no element \"mc2\"",
          [](LessonPart& si) {
              si.player.click("nc2");

@@ -2,16 +2,15 @@
 // A lesson part of the generated course opened the way the child opens it: the Host loads it from
 // the lesson menu's values. Also a private copy of the course whose screen files a test can edit.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "../support/CourseCopy.h"
 #include "course/CourseTable.h"
 #include "host/Host.h"
 #include "player/HeadlessPlayer.h"
@@ -29,45 +28,7 @@ inline int partOf(std::string_view screen) {
     return 5;
 }
 
-class CourseCopy {
-public:
-    CourseCopy() {
-        dir_ = fs::temp_directory_path() / ("playroom-narrated-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::copy(kCourse, dir_, fs::copy_options::recursive);
-    }
-    ~CourseCopy() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    CourseCopy(const CourseCopy&) = delete;
-    CourseCopy& operator=(const CourseCopy&) = delete;
-    // Rewrites a screen file through `change`.
-    void edit(const std::string& requestPath, const std::function<void(nlohmann::json&)>& change) {
-        const fs::path file = dir_ / (requestPath + ".json");
-        nlohmann::json doc;
-        {
-            std::ifstream in(file);
-            doc = nlohmann::json::parse(in);
-        }
-        change(doc);
-        std::ofstream(file) << doc.dump();
-    }
-    // Drops every placement of the instance name from the screen's top timeline.
-    void unplace(const std::string& requestPath, const std::string& name) {
-        edit(requestPath, [&](nlohmann::json& doc) {
-            auto& places = doc["timeline"]["place"];
-            places.erase(std::remove_if(places.begin(), places.end(),
-                                        [&](const nlohmann::json& p) { return p.value("name", "") == name; }),
-                         places.end());
-        });
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
+using CourseCopy = testsupport::CourseCopy;
 
 class LessonPart {
 public:

@@ -327,7 +327,7 @@ TEST(PairingScenesBadInput, AMissingItemIsLoggedAndTheRestStillPairs) {
     for (const Case c : {Case{13, "mc2", "mc1", "nc1"}, Case{23, "mc2", "mc3", "nc3"}}) {
         SCOPED_TRACE(c.lesson);
         CourseCopy copy;
-        copy.unplace(course::lesson(c.lesson)->path("si"), c.missing);
+        copy.removePlacements(course::lesson(c.lesson)->path("si"), {c.missing});
         LessonPart si(c.lesson, "si", copy.dir());
         si.player.click("_xia");
         EXPECT_TRUE(si.player.log().contains(std::string("\"") + c.missing + "\""));

@@ -114,7 +114,7 @@ TEST(PlayerControls, NoButtonStopsASoundAndTheDecorationIsLeftAlone) {
 
 TEST(PlayerControls, AMissingButtonIsLoggedAndTheOthersWork) {
     narrated_test::CourseCopy copy;
-    copy.unplace("Menu/lession2/pin", "_pause");
+    copy.removePlacements("Menu/lession2/pin", {"_pause"});
     LessonPart pin(2, "pin", copy.dir());
     ASSERT_TRUE(pin.screen());
     EXPECT_TRUE(pin.player.log().contains("no element \"_pause\""));

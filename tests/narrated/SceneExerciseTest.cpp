@@ -170,7 +170,7 @@ TEST(SceneExercise, WhatTheFileLacksIsLoggedAndTheOtherStepsRun) {
              si.player.click("a1");
              EXPECT_EQ(si.screen()->currentFrame(), 62);
          }},
-        {"a scene button", [](CourseCopy& c) { c.unplace("Menu/lession1/si", "_xia"); }, [](LessonPart&) {},
+        {"a scene button", [](CourseCopy& c) { c.removePlacements("Menu/lession1/si", {"_xia"}); }, [](LessonPart&) {},
          "no element \"_xia\"", [](LessonPart& si) { EXPECT_TRUE(si.runUntilStopped(70)); }},
         {"a quiz scene",
          [](CourseCopy& c) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/CourseCopy.h"
 #include "LessonPage.h"
 #include "pages/CanvasPages.h"
 #include "pages/ChainPage.h"
@@ -16,30 +17,12 @@ using fixture::LessonPage;
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // A private copy of the course in which one page file is changed.
-class ChangedCourse {
+class ChangedCourse : public testsupport::CourseCopy {
 public:
-    ChangedCourse(const std::string& page, const std::function<void(Json&)>& change) {
-        dir_ = fs::temp_directory_path() / ("playroom-bad-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::copy(PLAYROOM_INSTALL_DIR, dir_, fs::copy_options::recursive);
-        const fs::path file = dir_ / (page + ".json");
-        Json doc = Json::parse(std::ifstream(file));
-        change(doc);
-        std::ofstream(file) << doc.dump();
-    }
-    ~ChangedCourse() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
+    ChangedCourse(const std::string& page, const std::function<void(Json&)>& change) { edit(page, change); }
 };
 
 void removePlacement(Json& places, const std::string& name) {
