@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/CourseFiles.h"
 #include "course/CourseTable.h"
 #include "program/Classes.h"
 #include "runtime/NeedsCheck.h"
@@ -27,17 +28,7 @@ const rt::Registry& programClasses() {
     return registry;
 }
 
-// Request paths of every screen file in the install folder.
-std::vector<std::string> screenFiles() {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(kCourse)) {
-        if (!entry.is_regular_file() || entry.path().extension() != rt::kScreenFileExtension) continue;
-        fs::path relative = fs::relative(entry.path(), kCourse);
-        relative.replace_extension();
-        out.push_back(relative.generic_string());
-    }
-    return out;
-}
+using testsupport::screenFiles;
 
 // The class the course table gives the screen at a request path; empty for a path it has no screen at.
 std::string tableClass(std::string_view path) {

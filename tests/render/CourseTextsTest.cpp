@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "../support/CourseFiles.h"
 #include "TextLines.h"
 #include "render/Fonts.h"
 #include "render/TextCache.h"
@@ -19,17 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path kCourse = PLAYROOM_INSTALL_DIR;
 
-// Request paths of every screen file in the install folder.
-std::vector<std::string> screenFiles() {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(kCourse)) {
-        if (!entry.is_regular_file() || entry.path().extension() != rt::kScreenFileExtension) continue;
-        fs::path relative = fs::relative(entry.path(), kCourse);
-        relative.replace_extension();
-        out.push_back(relative.generic_string());
-    }
-    return out;
-}
+using testsupport::screenFiles;
 
 TEST(CourseTexts, EveryTextOfEveryScreenKeepsToTheLinesItWasWrittenIn) {
     const std::vector<std::string> files = screenFiles();
